@@ -1,0 +1,10 @@
+#pragma once
+
+// The section of "language.ini" that GetLangText reads; set at start-up from
+// config.ini [LANGUAGE] Name.
+void SetLanguageName(const char* name);
+const char* GetLanguageName();
+
+// The text of key in the current language, or "". The result is one shared
+// cell, overwritten by the next call: callers that keep a text copy it.
+const char* GetLangText(const char* key);

@@ -1,0 +1,5 @@
+#pragma once
+
+// A random integer in [lo, hi], uniform, drawn from the C library's rand().
+// Callers keep 0 <= lo <= hi.
+int RandomInt(int lo, int hi);

@@ -1,0 +1,59 @@
+#include "engine/Settings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/TextCell.h"
+#include "platform/FileSystem.h"
+#include "platform/Profile.h"
+
+namespace {
+
+const char kSettingsFile[kTextCell] = "config.ini";
+
+}  // namespace
+
+// Folders longer than a text cell are kept whole rather than cut.
+std::string CurrentFolderFile(const char* fileName) {
+    return Sexy::GetCurrentFolder() + "\\" + (fileName ? fileName : "");
+}
+
+bool ReadSetting(const char* section, const char* key, char* out) {
+    if (!out) return false;
+    return Sexy::GetPrivateProfileString(section, key, "", out, kTextCell,
+                                         CurrentFolderFile(kSettingsFile)) > 0;
+}
+
+bool WriteSetting(const char* section, const char* key, const char* value) {
+    return Sexy::WritePrivateProfileString(section, key, value, CurrentFolderFile(kSettingsFile));
+}
+
+bool ReadSettingFloat(const char* section, const char* key, float* value) {
+    char text[256];
+    if (!ReadSetting(section, key, text)) return false;
+    *value = static_cast<float>(std::strtod(text, nullptr));
+    return true;
+}
+
+bool ReadSettingInt(const char* section, const char* key, int* value) {
+    char text[256];
+    if (!ReadSetting(section, key, text)) return false;
+    double number = std::strtod(text, nullptr);
+    // Values beyond the int range are held at its ends rather than overflowing.
+    if (!(number == number)) number = 0.0;
+    if (number > 2147483647.0) number = 2147483647.0;
+    if (number < -2147483648.0) number = -2147483648.0;
+    *value = static_cast<int>(std::trunc(number));
+    return true;
+}
+
+bool ReadSettingStruct(const char* section, const char* key, void* block, size_t size,
+                       const char* fileName) {
+    return Sexy::GetPrivateProfileStruct(section, key, block, size, CurrentFolderFile(fileName));
+}
+
+bool WriteSettingStruct(const char* section, const char* key, const void* block, size_t size,
+                        const char* fileName) {
+    return Sexy::WritePrivateProfileStruct(section, key, block, size,
+                                           CurrentFolderFile(fileName));
+}

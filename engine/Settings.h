@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// The settings file "config.ini" of the current folder, and byte blocks in
+// other profile files. Paths are built at every call from the current folder.
+
+// Reads a value into out (room for 255 characters: at most 254 and the
+// terminator). True only when at least one character was read.
+bool ReadSetting(const char* section, const char* key, char* out);
+bool WriteSetting(const char* section, const char* key, const char* value);
+// True when the setting exists; the target then holds the value read with
+// strtod (narrowed, or truncated toward zero). On false it is untouched.
+bool ReadSettingFloat(const char* section, const char* key, float* value);
+bool ReadSettingInt(const char* section, const char* key, int* value);
+
+// A block of exactly size bytes under the key of the named file in the
+// current folder, with its checksum; false when it is missing or damaged.
+bool ReadSettingStruct(const char* section, const char* key, void* block, size_t size,
+                       const char* fileName);
+bool WriteSettingStruct(const char* section, const char* key, const void* block, size_t size,
+                        const char* fileName);
+
+// current folder + "\" + file name, as every settings call builds it.
+std::string CurrentFolderFile(const char* fileName);

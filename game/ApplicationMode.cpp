@@ -1,0 +1,47 @@
+#include "game/ApplicationMode.h"
+
+#include <cstdio>
+
+#include "engine/Log.h"
+#include "platform/Input.h"
+
+ApplicationMode CurrentApplicationMode = MENU;
+ApplicationMode PreviousApplicationMode = MENU;
+int ShowFrameRate = 0;
+
+namespace {
+
+const char* const kModeNames[kApplicationModeCount] = {
+    "MENU",    "GAME_SELECTION", "GAME",        "GAME_PAUSE",       "SCORES",
+    "OPTIONS", "INTRODUCTION",   "EDIT_PLAYER", "PLAYER_SELECTION", "CLEAR_CONFIRMATION",
+    "CREDITS",
+};
+
+}  // namespace
+
+const char* ApplicationModeName(ApplicationMode mode) {
+    if (mode < 0 || mode >= kApplicationModeCount) return "";
+    return kModeNames[mode];
+}
+
+void SetApplicationMode(ApplicationMode mode) {
+    char line[300];
+    std::snprintf(line, sizeof line, "SetApplicationMode: '%s'", ApplicationModeName(mode));
+    WriteLog(line, LOG_TIME);
+
+    PreviousApplicationMode = CurrentApplicationMode;
+    CurrentApplicationMode = mode;
+
+    // A small nudge of the pointer makes the new screen see where it is.
+    int x = 0, y = 0;
+    Sexy::GetCursorPos(x, y);
+    Sexy::SetCursorPos(x, y + 1);
+
+    // Whether the options were opened from the pause is kept by the game
+    // object, which records it here once it exists.
+
+    if (mode == GAME) {
+        // Play keeps the pointer pinned to the centre of the client area.
+        Sexy::SetCursorPos(800 / 2, 600 / 2);
+    }
+}

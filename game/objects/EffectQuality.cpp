@@ -1,0 +1,16 @@
+#include "game/objects/EffectQuality.h"
+
+EffectQualityValues EffectQuality;
+
+void ApplyEffectQuality(bool hardware3D) {
+    EffectQuality.SparkParticles = hardware3D ? 5 : 2;
+    EffectQuality.PlasmaTrailParticles = hardware3D ? 15 : 5;
+    EffectQuality.ShotSparkParticles = hardware3D ? 5 : 2;
+    EffectQuality.FlameParticles = hardware3D ? 10 : 4;
+    EffectQuality.RobotBlastParticles = hardware3D ? 20 : 10;
+    EffectQuality.Unused6 = hardware3D ? 20 : 10;
+    EffectQuality.Unused7 = hardware3D ? 20 : 10;
+    EffectQuality.ExhaustParticles = hardware3D ? 30 : 10;
+    EffectQuality.FlyInParticles = hardware3D ? 20 : 6;
+    EffectQuality.TrailFactor = hardware3D ? 1.0f : 0.3f;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// How many particles the effects make, chosen by the 3D-hardware switch.
+struct EffectQualityValues {
+    int SparkParticles = 0;
+    int PlasmaTrailParticles = 0;
+    int ShotSparkParticles = 0;
+    int FlameParticles = 0;
+    int RobotBlastParticles = 0;
+    int Unused6 = 0;
+    int Unused7 = 0;
+    int ExhaustParticles = 0;
+    int FlyInParticles = 0;
+    float TrailFactor = 0.0f;
+};
+
+extern EffectQualityValues EffectQuality;
+
+// Sets every value for 3D hardware on or off.
+void ApplyEffectQuality(bool hardware3D);

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace Sexy {
+
+class Image;
+
+// Decodes a PNG, JPEG, TGA or GIF file into a new image (owned by the
+// caller), or returns null: for a file that cannot be read, a damaged file
+// and every other format. Safe on any thread.
+Image* LoadImageFromFile(const std::string& gamePath);
+
+}  // namespace Sexy

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace Sexy {
+
+// Windows-style initialisation files ("[Section]" lines and "key=value"
+// lines). Section and key names match without regard to case; blanks around
+// a value are not part of it. Files are read through a parsed cache that is
+// checked against the file's modification time and size at every call, and
+// every write replaces the file atomically. Safe to call from any thread.
+
+// Copies the value (or the default when the key is missing) into out, at most
+// size - 1 characters and a terminator; returns the number of characters
+// copied. A missing file or section reads as missing keys.
+size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                               char* out, size_t size, const std::string& file);
+
+// Writes key=value into the section, creating file, section and key as needed.
+bool WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const std::string& file);
+
+// Byte blocks, stored as two upper-case hex digits per byte followed by two
+// hex digits of the checksum (sum of the bytes modulo 256). Reading succeeds
+// only when the value has exactly 2 * size + 2 digits and the checksum agrees.
+bool GetPrivateProfileStruct(const char* section, const char* key, void* block, size_t size,
+                             const std::string& file);
+bool WritePrivateProfileStruct(const char* section, const char* key, const void* block,
+                               size_t size, const std::string& file);
+
+}  // namespace Sexy

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace Sexy {
+
+// The desktop's "open" action on a file, as the Windows shell does it: an
+// Internet shortcut (".url") opens the address on its URL= line, any other
+// file opens itself. The opener (xdg-open) is started directly with the
+// address as its one argument, never through a shell. Returns false when
+// nothing could be started.
+bool ShellOpen(const std::string& gamePath);
+
+// The address an Internet shortcut names, or "" when it names none.
+std::string ReadInternetShortcut(const std::string& gamePath);
+
+}  // namespace Sexy

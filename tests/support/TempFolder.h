@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// A new empty folder under the system's temporary folder.
+std::string MakeTempFolder();
+
+// Writes text to a file of the current folder (folders are created).
+void WriteTextFile(const std::string& path, const std::string& text);
+std::string ReadTextFile(const std::string& path);
+
+// The folder of the built game (executable and data), for tests that use
+// the shipped data.
+std::string GameFolder();
