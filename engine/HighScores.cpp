@@ -1,0 +1,72 @@
+#include "engine/HighScores.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Settings.h"
+#include "platform/Clock.h"
+
+CHighScores gHighScores;
+
+namespace {
+
+const char kScoresFile[] = "scores.ini";
+const char kScoresSection[] = "HIGH SCORES";
+const char kScoresKey[] = "Data";
+
+// Copies a name up to its terminator, at most 31 characters, leaving the
+// bytes after the terminator as they were. A name read from a damaged file
+// may lack its terminator; the copy still stays inside the row.
+void CopyName(char (&dest)[kScoreNameSize], const char* source) {
+    size_t length = strnlen(source, kScoreNameSize - 1);
+    std::memmove(dest, source, length);
+    dest[length] = '\0';
+}
+
+}  // namespace
+
+bool CHighScores::LoadHighScores() {
+    if (ReadSettingStruct(kScoresSection, kScoresKey, mLists, sizeof mLists, kScoresFile)) {
+        return true;
+    }
+    std::memset(mLists, 0, sizeof mLists);
+    return false;
+}
+
+bool CHighScores::SaveHighScores() {
+    return WriteSettingStruct(kScoresSection, kScoresKey, mLists, sizeof mLists, kScoresFile);
+}
+
+int CHighScores::SelectScoreTable(int n) {
+    if (n >= 0 && n < kScoreLists) {
+        if (n != mCurrentList) mHighlight = 0;
+        mCurrentList = n;
+    }
+    return n;
+}
+
+bool CHighScores::AddHighScore(uint32_t score, const char* name) {
+    mPlacedRow = kScoreRows;
+    HighScoreEntry(&list)[kScoreRows] = mLists[mCurrentList];
+    int row = 0;
+    while (row < kScoreRows && list[row].score >= score) ++row;
+    if (row == kScoreRows) return false;
+
+    for (int r = kScoreRows - 2; r >= row; --r) {
+        CopyName(list[r + 1].name, list[r].name);
+        list[r + 1].score = list[r].score;
+    }
+    CopyName(list[row].name, name ? name : "");
+    list[row].score = score;
+    mPlacedRow = row;
+    mHighlight = 1;
+    SaveHighScores();
+    return true;
+}
+
+void CHighScores::ClearHighScores() {
+    std::memset(mLists, 0, sizeof mLists);
+    SaveHighScores();
+    mHighlight = 0;
+}
