@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/BitmapFont.h"
 #include "engine/Settings.h"
 #include "platform/Clock.h"
 
@@ -69,4 +70,37 @@ void CHighScores::ClearHighScores() {
     std::memset(mLists, 0, sizeof mLists);
     SaveHighScores();
     mHighlight = 0;
+}
+
+// The placed row pulses between grey at half opacity and opaque white.
+uint32_t CHighScores::RowColour(int row) const {
+    if (!mHighlight || row != mPlacedRow) return 0xFFFFFFFFu;
+    uint32_t colour = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        double seconds = Sexy::GetMilliseconds() * 0.001;
+        auto level = static_cast<uint32_t>((std::sin(3.0 * seconds) * 0.25 + 0.75) * 255.0);
+        colour = colour << 8 | level;
+    }
+    return colour;
+}
+
+void CHighScores::DrawHighScores(float y, float size, float xNumber, float xName, float xScore,
+                                 int header) const {
+    if (header) {
+        DrawFontText(xNumber, y, size, -1, 0, "#");
+        DrawFontText(xName, y, size, -1, 0, "Name");
+        DrawFontText(xScore, y, size, -1, 0, "Score");
+    }
+    const HighScoreEntry(&list)[kScoreRows] = mLists[mCurrentList];
+    for (int i = 0; i < kScoreRows; ++i) {
+        float rowY = y + static_cast<float>(i + 1) * size * 1.25f;
+        auto colour = static_cast<int32_t>(RowColour(i));
+        char text[kScoreNameSize + 16];
+        std::snprintf(text, sizeof text, "%d", i + 1);
+        DrawFontText(xNumber, rowY, size, colour, 0, text);
+        std::snprintf(text, sizeof text, "%.*s", kScoreNameSize - 1, list[i].name);
+        DrawFontText(xName, rowY, size, colour, 0, text);
+        std::snprintf(text, sizeof text, "%u", list[i].score);
+        DrawFontText(xScore, rowY, size, colour, 0, text);
+    }
 }

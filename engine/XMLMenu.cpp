@@ -9,10 +9,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/BitmapFont.h"
+#include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
+#include "engine/MusicManager.h"
 #include "engine/Settings.h"
 #include "engine/TextCell.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
 
 CXMLMenu gMenuScreens[kMenuScreenCount];
 
@@ -124,6 +130,73 @@ bool IsRegularFile(const std::string& file) {
     return std::filesystem::is_regular_file(file, error);
 }
 
+const char kNoAction[] = "";
+
+// The longest text an edit field takes, whatever its maxlen says.
+constexpr size_t kEditTypingLimit = 20;
+
+bool IsNative(const char* stretch) {
+    return std::strcmp(stretch, "no") == 0;
+}
+
+int FontAlignment(const char* align) {
+    if (std::strcmp(align, "left") == 0) return 0;
+    if (std::strcmp(align, "right") == 0) return FONT_RIGHT;
+    return FONT_CENTER;
+}
+
+// Whether the client pixel lies strictly inside the window-relative
+// rectangle. The bounds stay floats, truncated toward zero, so that any
+// value a file holds compares without an overflowing conversion.
+bool IsInsideRect(float xc, float yc, float width, float height, int x, int y) {
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(clientWidth, clientHeight);
+    float left = xc - width * 0.5f;
+    float top = yc - height * 0.5f;
+    float w = static_cast<float>(clientWidth);
+    float h = static_cast<float>(clientHeight);
+    return std::trunc(w * left) < x && x < std::trunc(w * (left + width)) &&
+           std::trunc(h * top) < y && y < std::trunc(h * (top + height));
+}
+
+// The image's pixel size as a fraction of the client area.
+void NativeSize(Sexy::Image* image, float& width, float& height) {
+    int imageWidth = 0, imageHeight = 0, clientWidth = 0, clientHeight = 0;
+    GetImageSize(image, imageWidth, imageHeight);
+    GetClientSize(clientWidth, clientHeight);
+    width = static_cast<float>(imageWidth) / static_cast<float>(clientWidth);
+    height = static_cast<float>(imageHeight) / static_cast<float>(clientHeight);
+}
+
+void DrawWholeImage(const char* file, float xc, float yc, float width, float height, int32_t colour,
+                    int flags) {
+    DrawSprite(GetTexture(file), xc, yc, width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour, flags,
+               0.0f);
+}
+
+// The cursor of an active edit field shows for half a second and hides for
+// half a second.
+char EditCursor() {
+    double halfSeconds = Sexy::GetMilliseconds() * 0.001 * 2.0;
+    return static_cast<uint64_t>(halfSeconds) % 2 == 0 ? '_' : ' ';
+}
+
+bool IsLeftButtonHeld() {
+    return (Sexy::GetAsyncKeyState(Sexy::KEYCODE_LBUTTON) & 0x8000) != 0;
+}
+
+void RememberChecked(const MenuButton& button) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", button.checked);
+    WriteSetting("OPTIONS", button.name, text);
+}
+
+void RememberValue(const MenuSlider& slider) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", slider.value);
+    WriteSetting("OPTIONS", slider.name, text);
+}
+
 void LogLoading(const char* path, const char* outcome) {
     std::string line = std::string("Loading XML menu:  '") + path + "' ... " + outcome;
     WriteLog(line.c_str(), LOG_TIME);
@@ -176,6 +249,192 @@ uint32_t CXMLMenu::DrawColour() const {
     return (static_cast<uint32_t>(whole + 1) & 0xFFu) << 24 | (argb & 0x00FFFFFFu);
 }
 
+bool IsOverButton(const MenuButton& button, int x, int y) {
+    return IsInsideRect(button.xc, button.yc, button.width, button.height, x, y);
+}
+
+float GetSliderPosition(const MenuSlider& slider, int x, int y) {
+    if (!IsInsideRect(slider.xc, slider.yc, slider.trackWidth, slider.trackHeight, x, y)) {
+        return -1.0f;
+    }
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(clientWidth, clientHeight);
+    float left = slider.xc - slider.trackWidth * 0.5f;
+    return (static_cast<float>(x) / static_cast<float>(clientWidth) - left) / slider.trackWidth;
+}
+
+void CXMLMenu::DrawMenu() {
+    int32_t tint = static_cast<int32_t>(DrawColour());
+    if (bgImage[0]) DrawWholeImage(bgImage, xc, yc, width, height, tint, SPRITE_NORMAL);
+    for (int i = 0; i < imageCount; ++i) {
+        const MenuImage& image = images[i];
+        int flags = IsNative(image.stretch) ? SPRITE_NORMAL | SPRITE_NATIVE_SIZE : SPRITE_NORMAL;
+        DrawWholeImage(image.img, image.xc, image.yc, image.width, image.height, tint, flags);
+    }
+    for (int i = 0; i < textCount; ++i) {
+        const MenuText& text = texts[i];
+        if (!text.text[0]) continue;
+        DrawFontText(text.xc, text.yc, text.size, tint, FontAlignment(text.align), text.text);
+    }
+    for (int i = 0; i < editCount; ++i) {
+        const MenuEdit& edit = edits[i];
+        char shown[kMenuLongTextSize + 1];
+        if (edit.active) {
+            std::snprintf(shown, sizeof shown, "%s%c", edit.text, EditCursor());
+        } else {
+            CopyText(shown, edit.text);
+        }
+        DrawFontText(edit.xc, edit.yc, edit.size, tint, FontAlignment(edit.align), shown);
+    }
+    for (int i = 0; i < buttonCount; ++i) {
+        if (buttons[i].enabled) DrawButton(buttons[i], tint);
+    }
+    for (int i = 0; i < sliderCount; ++i) {
+        if (sliders[i].enabled) DrawSlider(sliders[i], tint);
+    }
+}
+
+void CXMLMenu::DrawButton(MenuButton& button, int32_t tint) {
+    const char* file = button.over ? (button.checked ? button.overImgChecked : button.overImg)
+                                   : (button.checked ? button.outImgChecked : button.outImg);
+    Sexy::Image* texture = GetTexture(file);
+    button.labelSize = 0.04f;
+    bool native = IsNative(button.stretch);
+    int flags = SPRITE_NORMAL;
+    if (native) {
+        flags = SPRITE_NORMAL | SPRITE_NATIVE_SIZE;
+        NativeSize(texture, button.width, button.height);
+        // A label beside a native-size button is one glyph cell of the font high.
+        int fontWidth = 0, fontHeight = 0, clientWidth = 0, clientHeight = 0;
+        GetImageSize(GraphicsEngine.Font().fontImage, fontWidth, fontHeight);
+        GetClientSize(clientWidth, clientHeight);
+        if (SYMBOLS_IN_COL > 0) {
+            button.labelSize =
+                static_cast<float>(fontHeight / SYMBOLS_IN_COL) / static_cast<float>(clientHeight);
+        }
+    }
+    DrawSprite(texture, button.xc, button.yc, button.width, button.height, 0.0f, 0.0f, 1.0f, 1.0f,
+               tint, flags, 0.0f);
+    if (!button.text[0]) return;
+
+    float x = button.xc;
+    int alignment = FONT_CENTER;
+    if (std::strcmp(button.align, "left") == 0) {
+        x = button.xc + button.width;
+        alignment = 0;
+    } else if (std::strcmp(button.align, "right") == 0) {
+        x = button.xc - button.width;
+        alignment = FONT_RIGHT;
+    }
+    if (native) alignment |= FONT_NATIVE_SIZE;
+    DrawFontText(x, button.yc, button.labelSize, tint, alignment, button.text);
+}
+
+void CXMLMenu::DrawSlider(MenuSlider& slider, int32_t tint) {
+    Sexy::Image* track = GetTexture(slider.over ? slider.overSliderImg : slider.outSliderImg);
+    Sexy::Image* thumb = GetTexture(slider.over ? slider.overThumbImg : slider.outThumbImg);
+    const int flags = SPRITE_NORMAL | SPRITE_NATIVE_SIZE;
+    NativeSize(track, slider.trackWidth, slider.trackHeight);
+    DrawSprite(track, slider.xc, slider.yc, slider.trackWidth, slider.trackHeight, 0.0f, 0.0f, 1.0f,
+               1.0f, tint, flags, 0.0f);
+    NativeSize(thumb, slider.thumbWidth, slider.thumbHeight);
+    float thumbX = slider.xc - slider.trackWidth * 0.5f + slider.value * slider.trackWidth;
+    DrawSprite(thumb, thumbX, slider.yc, slider.thumbWidth, slider.thumbHeight, 0.0f, 0.0f, 1.0f,
+               1.0f, tint, flags, 0.0f);
+}
+
+const char* CXMLMenu::HandleMenuMessage(const InputMessage& message) {
+    if (const char* action = HandleButtons(message)) return action;
+    if (const char* action = HandleSliders(message)) return action;
+    if (const char* action = HandleEdits(message)) return action;
+    return kNoAction;
+}
+
+void CXMLMenu::PlaySound(const char* path) const {
+    if (path[0]) PlaySoundById(FindSound(path), 0);
+}
+
+// Hover states follow every mouse move; a click goes to the first button
+// under the mouse. Null when the message goes on to the sliders.
+const char* CXMLMenu::HandleButtons(const InputMessage& message) {
+    if (message.code != kMessageMouseMove && message.code != kMessageMouseDown) return nullptr;
+    for (int i = 0; i < buttonCount; ++i) {
+        MenuButton& button = buttons[i];
+        if (!button.enabled) continue;
+        bool inside = IsOverButton(button, message.x, message.y);
+        if (message.code == kMessageMouseMove) {
+            if (inside && !button.over) PlaySound(overSound);
+            button.over = inside ? 1 : 0;
+        } else if (inside) {
+            PlaySound(clickSound);
+            if (button.outImgChecked[0]) {
+                button.checked = button.checked ? 0 : 1;
+                RememberChecked(button);
+            }
+            CheckRadioButton(i);
+            return button.action;
+        }
+    }
+    return nullptr;
+}
+
+// A click on the track or a move with the left button held sets the value.
+const char* CXMLMenu::HandleSliders(const InputMessage& message) {
+    if (message.code != kMessageMouseMove && message.code != kMessageMouseDown) return nullptr;
+    for (int i = 0; i < sliderCount; ++i) {
+        MenuSlider& slider = sliders[i];
+        if (!slider.enabled) continue;
+        float position = GetSliderPosition(slider, message.x, message.y);
+        bool onTrack = position >= 0.0f && position <= 1.0f;
+        if (message.code == kMessageMouseMove) {
+            if (!onTrack) {
+                slider.over = 0;
+                continue;
+            }
+            if (!slider.over) PlaySound(overSound);
+            slider.over = 1;
+            if (!IsLeftButtonHeld()) continue;
+        } else {
+            if (!onTrack) continue;
+            PlaySound(clickSound);
+        }
+        slider.value = position;
+        RememberValue(slider);
+        return slider.action;
+    }
+    return nullptr;
+}
+
+// Backspace takes the last character of the first active field that has
+// one; a typed character goes to every active field with room for it.
+const char* CXMLMenu::HandleEdits(const InputMessage& message) {
+    if (message.code == kMessageKeyDown && message.key == Sexy::KEYCODE_BACK) {
+        for (int i = 0; i < editCount; ++i) {
+            MenuEdit& edit = edits[i];
+            size_t length = std::strlen(edit.text);
+            if (!edit.active || length == 0) continue;
+            edit.text[length - 1] = '\0';
+            return kNoAction;
+        }
+    }
+    if (message.code != kMessageChar) return nullptr;
+    int character = message.key;
+    if (character == Sexy::KEYCODE_BACK || character == Sexy::KEYCODE_RETURN ||
+        character == Sexy::KEYCODE_ESCAPE) {
+        return kNoAction;
+    }
+    for (int i = 0; i < editCount; ++i) {
+        MenuEdit& edit = edits[i];
+        size_t length = std::strlen(edit.text);
+        bool hasRoom =
+            length < kEditTypingLimit && static_cast<double>(length) < std::trunc(edit.maxlen);
+        if (!edit.active || !hasRoom) continue;
+        edit.text[length] = static_cast<char>(character);
+        edit.text[length + 1] = '\0';
+    }
+    return nullptr;
+}
+
 const MenuButton* CXMLMenu::FindButton(const char* name) const {
     for (int i = 0; i < buttonCount; ++i) {
         if (std::strcmp(buttons[i].name, name) == 0) return &buttons[i];
@@ -202,9 +461,7 @@ void CXMLMenu::SetButtonChecked(const char* name, int value) {
         if (std::strcmp(buttons[i].name, name) != 0) continue;
         buttons[i].checked = value;
         CheckRadioButton(i);
-        char text[32];
-        std::snprintf(text, sizeof text, "%d", buttons[i].checked);
-        WriteSetting("OPTIONS", name, text);
+        RememberChecked(buttons[i]);
     }
 }
 

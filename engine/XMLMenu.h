@@ -78,8 +78,8 @@ private:
     const char* HandleSliders(const InputMessage& message);
     const char* HandleEdits(const InputMessage& message);
     void PlaySound(const char* path) const;
-    void DrawButton(MenuButton& button, uint32_t colour);
-    void DrawSlider(MenuSlider& slider, uint32_t colour);
+    void DrawButton(MenuButton& button, int32_t tint);
+    void DrawSlider(MenuSlider& slider, int32_t tint);
     const MenuButton* FindButton(const char* name) const;
     const MenuText* FindText(const char* name) const;
 };

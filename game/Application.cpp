@@ -4,10 +4,13 @@
 #include <ctime>
 #include <string>
 
+#include "engine/HighScores.h"
 #include "engine/LangText.h"
 #include "engine/Log.h"
+#include "engine/MusicManager.h"
 #include "engine/Settings.h"
 #include "engine/TextCell.h"
+#include "engine/XMLMenu.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/objects/EffectQuality.h"
@@ -16,6 +19,33 @@
 #include "platform/WidgetManager.h"
 
 CApplication* gApplication = nullptr;
+
+namespace {
+
+// The files of the menu screens, in the order of the screen numbers.
+const char* const kMenuScreenFiles[kLoadedMenuScreenCount] = {
+    "menu-main.xml",
+    "menu-game-over.xml",
+    "menu-highscores.xml",
+    "menu-pause.xml",
+    "menu-options.xml",
+    "menu-map.xml",
+    "menu-clear-confirmation.xml",
+    "menu-game-complete.xml",
+    "menu-intro.xml",
+    "menu-edit-player.xml",
+    "menu-select-player.xml",
+    "menu-credits.xml",
+};
+
+void LoadMenuScreens() {
+    std::string folder = std::string("Menu\\") + GetLanguageFolder();
+    for (int i = 0; i < kLoadedMenuScreenCount; ++i) {
+        gMenuScreens[i].LoadXMLMenu(folder + kMenuScreenFiles[i]);
+    }
+}
+
+}  // namespace
 
 const char* GetLanguageFolder() {
     static char folder[kTextCell];
@@ -44,7 +74,7 @@ CApplication::CApplication() {
 
     WriteLog("*** SESSION STARTED ***", LOG_NEW_FILE | LOG_TIME | LOG_STARS);
 
-    // The twelve menu screens are read here from "Menu\" + the language folder.
+    LoadMenuScreens();
 }
 
 void CApplication::Init() {
@@ -69,8 +99,12 @@ void CApplication::Init() {
     std::srand(Sexy::GetSystemTickCount());
     SetApplicationMode(INTRODUCTION);
 
-    // High scores, player profiles and the mouse speed are loaded here once
-    // their services exist.
+    // A missing or damaged table is written back empty, so the file exists
+    // from here on.
+    if (!gHighScores.LoadHighScores()) gHighScores.SaveHighScores();
+
+    // Player profiles and the mouse speed are loaded here once their
+    // services exist.
 
     StartMusic();
 }
@@ -85,8 +119,10 @@ void CApplication::LoadGameData() {
     mWidgetManager->AddWidget(mBoardWidget);
     mWidgetManager->SetFocus(mBoardWidget);
 
-    // Sound events, volumes, image preloading, the font and the sounds are
-    // loaded here by their services.
+    // Sound events, image preloading, the font and the sounds are loaded
+    // here by their services; the volumes follow the options screen's sliders.
+    ::SetMusicVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MusicVolume"));
+    ::SetSfxVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("SfxVolume"));
 }
 
 void CApplication::OnLoadingFinished() {

@@ -1,6 +1,9 @@
 #include "game/BoardWidget.h"
 
+#include "engine/BitmapFont.h"
+#include "engine/HighScores.h"
 #include "engine/Log.h"
+#include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/InputMessage.h"
 #include "platform/Color.h"
@@ -8,6 +11,21 @@
 
 float FrameStep = 0.0f;
 char DifficultyNames[3][255] = {"Easy", "Normal", "Hard"};
+
+namespace {
+
+// The score list and, at the place of "txtGameType", the player's difficulty.
+void DrawScores() {
+    gHighScores.DrawHighScores(0.29f, 0.036f, 0.25f, 0.3f, 0.65f, 1);
+    // Normal until the game object holds the current player's difficulty.
+    int difficulty = 1;
+    const CXMLMenu& screen = gMenuScreens[HIGH_SCORES_SCREEN];
+    DrawFontText(screen.GetTextItemX("txtGameType"), screen.GetTextItemY("txtGameType"),
+                 screen.GetTextItemSize("txtGameType"), -1, FONT_CENTER,
+                 DifficultyNames[difficulty]);
+}
+
+}  // namespace
 
 CBoardWidget::CBoardWidget(CApplication* application) : mApplication(application) {}
 
@@ -61,6 +79,45 @@ void CBoardWidget::Draw(Sexy::Graphics* g) {
 
 void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
-    // Each mode's screen (menus, loading bar, the scene) and the frame-rate
-    // overlay are drawn here by their services.
+    // The loading bar, the welcome caption, the menu background balls, the
+    // map's lock marks, the scene and the frame-rate overlay are drawn here
+    // by their services.
+    switch (CurrentApplicationMode) {
+        case INTRODUCTION:
+            gMenuScreens[INTRO_SCREEN].DrawMenu();
+            break;
+        case MENU:
+            gMenuScreens[MAIN_MENU_SCREEN].DrawMenu();
+            break;
+        case PLAYER_SELECTION:
+            gMenuScreens[SELECT_PLAYER_SCREEN].DrawMenu();
+            break;
+        case EDIT_PLAYER:
+            gMenuScreens[SELECT_PLAYER_SCREEN].DrawMenu();
+            gMenuScreens[EDIT_PLAYER_SCREEN].DrawMenu();
+            break;
+        case GAME_SELECTION:
+            gMenuScreens[MAP_SCREEN].DrawMenu();
+            break;
+        case GAME:
+            // The game-over and game-complete screens go over the scene by
+            // the game object's mode, once it exists.
+            break;
+        case GAME_PAUSE:
+            gMenuScreens[PAUSE_SCREEN].DrawMenu();
+            break;
+        case SCORES:
+            gMenuScreens[HIGH_SCORES_SCREEN].DrawMenu();
+            DrawScores();
+            break;
+        case OPTIONS:
+            gMenuScreens[OPTIONS_SCREEN].DrawMenu();
+            break;
+        case CLEAR_CONFIRMATION:
+            gMenuScreens[CLEAR_CONFIRMATION_SCREEN].DrawMenu();
+            break;
+        case CREDITS:
+            gMenuScreens[CREDITS_SCREEN].DrawMenu();
+            break;
+    }
 }

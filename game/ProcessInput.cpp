@@ -1,6 +1,136 @@
+#include <cstring>
+
+#include "engine/HighScores.h"
+#include "engine/MusicManager.h"
+#include "engine/XMLMenu.h"
 #include "game/Application.h"
+#include "game/objects/EffectQuality.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
+#include "platform/Shell.h"
+
+namespace {
+
+bool Is(const char* action, const char* name) {
+    return std::strcmp(action, name) == 0;
+}
+
+// The player and map screens' own actions come with the player list and the
+// game object.
+void CarryOutMainMenu(CApplication& application, const char* action) {
+    if (Is(action, "procChangePlayer")) {
+        SetApplicationMode(PLAYER_SELECTION);
+    } else if (Is(action, "procClassicGame")) {
+        SetApplicationMode(GAME_SELECTION);
+    } else if (Is(action, "procOptions")) {
+        SetApplicationMode(OPTIONS);
+    } else if (Is(action, "procHighScores")) {
+        SetApplicationMode(SCORES);
+    } else if (Is(action, "procExit")) {
+        application.ExitNow(0);
+    } else if (Is(action, "procLogo")) {
+        Sexy::ShellOpen("site.url");
+    }
+}
+
+// The stage buttons and the difficulty of the map come with the game object.
+void CarryOutMap(CApplication& application, const char* action) {
+    if (Is(action, "procBack")) SetApplicationMode(application.GetPreviousApplicationMode());
+}
+
+void CarryOutScores(const char* action) {
+    if (Is(action, "procClear")) {
+        SetApplicationMode(CLEAR_CONFIRMATION);
+    } else if (Is(action, "procClose")) {
+        SetApplicationMode(MENU);
+        gHighScores.ClearHighlight();
+    } else if (Is(action, "procEasy") || Is(action, "procNormal") || Is(action, "procHard")) {
+        gHighScores.SelectScoreTable(
+            gMenuScreens[HIGH_SCORES_SCREEN].GetRadioGroupIndex("groupDifficulty"));
+    }
+}
+
+void ApplyFullScreenBox(CApplication& application) {
+    bool wantFullScreen = gMenuScreens[OPTIONS_SCREEN].IsButtonChecked("btnFullScreen");
+    if (wantFullScreen && application.IsWindowed()) {
+        application.ChangeScreenMode(false);
+    } else if (!wantFullScreen && !application.IsWindowed()) {
+        application.ChangeScreenMode(true);
+    }
+}
+
+void Apply3DHardwareBox(CApplication& application) {
+    bool want3D = gMenuScreens[OPTIONS_SCREEN].IsButtonChecked("btn3DHardware");
+    if (want3D == application.Is3D()) return;
+    application.Set3D(!application.Is3D(), true);
+    // The renderer may have refused; the effects follow what is running.
+    ApplyEffectQuality(application.Is3D());
+}
+
+// "procMouseSpeed" and the way back to the pause screen come with the game
+// object.
+void CarryOutOptions(CApplication& application, const char* action) {
+    const CXMLMenu& screen = gMenuScreens[OPTIONS_SCREEN];
+    if (Is(action, "procSoundMode")) {
+        SetSfxVolume(screen.GetSliderValue("SfxVolume"));
+    } else if (Is(action, "procMusicMode")) {
+        SetMusicVolume(screen.GetSliderValue("MusicVolume"));
+    } else if (Is(action, "procFullScreenMode")) {
+        ApplyFullScreenBox(application);
+    } else if (Is(action, "proc3DHardware")) {
+        Apply3DHardwareBox(application);
+    } else if (Is(action, "procCredits")) {
+        SetApplicationMode(CREDITS);
+    } else if (Is(action, "procClose")) {
+        SetApplicationMode(MENU);
+    }
+}
+
+void CarryOutClearConfirmation(const char* action) {
+    if (Is(action, "procYes")) {
+        gHighScores.ClearHighScores();
+        SetApplicationMode(SCORES);
+    } else if (Is(action, "procNo")) {
+        SetApplicationMode(SCORES);
+    }
+}
+
+void CarryOutCredits(CApplication& application, const char* action) {
+    if (Is(action, "procOk")) SetApplicationMode(application.GetPreviousApplicationMode());
+}
+
+// The current mode's screen reads the message; its action is carried out.
+// The player screens and the pause screen are read here once the player
+// list and the game object exist.
+void DispatchToScreen(CApplication& application, const InputMessage& message) {
+    auto read = [&message](MenuScreenId screen) {
+        return gMenuScreens[screen].HandleMenuMessage(message);
+    };
+    switch (CurrentApplicationMode) {
+        case MENU:
+            CarryOutMainMenu(application, read(MAIN_MENU_SCREEN));
+            break;
+        case GAME_SELECTION:
+            CarryOutMap(application, read(MAP_SCREEN));
+            break;
+        case SCORES:
+            CarryOutScores(read(HIGH_SCORES_SCREEN));
+            break;
+        case OPTIONS:
+            CarryOutOptions(application, read(OPTIONS_SCREEN));
+            break;
+        case CLEAR_CONFIRMATION:
+            CarryOutClearConfirmation(read(CLEAR_CONFIRMATION_SCREEN));
+            break;
+        case CREDITS:
+            CarryOutCredits(application, read(CREDITS_SCREEN));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
 
 void CApplication::ProcessInput(const InputMessage& message) {
     // The pointer's own position, not the message's, steers the paddle.
@@ -19,6 +149,5 @@ void CApplication::ProcessInput(const InputMessage& message) {
             return;
         }
     }
-    // The current mode's menu screen reads the message and its action is
-    // carried out here once the menu screens exist.
+    DispatchToScreen(*this, message);
 }
