@@ -51,6 +51,8 @@ private:
     bool ReadEventNames(const char* path);
     void ReadEventKeys(SoundEvent& event, const char* path);
     int FindLoadedSound(const char* path) const;
+    // The new id of the file, or -1.
+    int AddSound(const char* path);
 
     SoundEvent mEvents[kMaxSoundEvents] = {};
     uint32_t mEventCount = 0;

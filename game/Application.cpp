@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -14,8 +15,10 @@
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/objects/EffectQuality.h"
+#include "platform/Bass.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/MusicInterface.h"
 #include "platform/WidgetManager.h"
 
 CApplication* gApplication = nullptr;
@@ -42,6 +45,28 @@ void LoadMenuScreens() {
     std::string folder = std::string("Menu\\") + GetLanguageFolder();
     for (int i = 0; i < kLoadedMenuScreenCount; ++i) {
         gMenuScreens[i].LoadXMLMenu(folder + kMenuScreenFiles[i]);
+    }
+}
+
+void LogWithCode(const char* text, int code) {
+    char line[kTextCell];
+    std::snprintf(line, sizeof line, "%s%d", text, code);
+    WriteLog(line, 0);
+}
+
+// When the theme does not load, the music library's error is logged and the
+// audio device is opened once more, for the sounds that follow.
+void RetryMusicDevice(uint32_t window) {
+    Sexy::BASS_INSTANCE* bass = Sexy::gBass;
+    if (!bass) return;
+    auto errorGetCode = reinterpret_cast<Sexy::BassErrorGetCodeProc>(
+        Sexy::GetBassProcAddress(bass->mModule, "BASS_ErrorGetCode"));
+    if (errorGetCode) LogWithCode("BASS error code=", errorGetCode());
+    if (!bass->BASS_Init) return;
+    if (bass->BASS_Init(-1, 44100, 0, window, nullptr)) {
+        WriteLog("Try BASS_Init ... OK", 0);
+    } else if (errorGetCode) {
+        LogWithCode("Try BASS_Init ... FAILED, error = ", errorGetCode());
     }
 }
 
@@ -110,7 +135,11 @@ void CApplication::Init() {
 }
 
 void CApplication::StartMusic() {
-    // The theme song starts here once the music service exists.
+    const std::string path = "Sound\\maintheme\\maintheme.ogg";
+    bool ok = mMusicInterface->LoadSong(0, path);
+    WriteLog(("Loading music: '" + path + (ok ? "' ... OK" : "' ... FAILED")).c_str(), 0);
+    if (!ok) RetryMusicDevice(mHWnd);
+    mMusicInterface->FadeInSong(0, 0, 0.002, false);
 }
 
 void CApplication::LoadGameData() {
@@ -119,17 +148,18 @@ void CApplication::LoadGameData() {
     mWidgetManager->AddWidget(mBoardWidget);
     mWidgetManager->SetFocus(mBoardWidget);
 
-    // Sound events, image preloading, the font and the sounds are loaded
-    // here by their services; the volumes follow the options screen's sliders.
+    InitSoundEvents();
     ::SetMusicVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MusicVolume"));
     ::SetSfxVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("SfxVolume"));
+    // Image preloading and the font are loaded here by their services.
+    LoadSounds("Sound\\");
 }
 
 void CApplication::OnLoadingFinished() {
     SexyAppBase::OnLoadingFinished();
     if (mShutdown.load()) return;
     SetApplicationMode(MENU);
-    // The "welcome.wav" event plays here once sound events exist.
+    PlaySoundById(GetSoundEvent("welcome.wav"), 0);
 }
 
 CApplication::~CApplication() {
@@ -138,7 +168,8 @@ CApplication::~CApplication() {
         delete mBoardWidget;
         mBoardWidget = nullptr;
     }
-    // Textures and sounds are released here by their services.
+    // Textures are released here by their service.
+    FreeMusicManager();
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;
 }
