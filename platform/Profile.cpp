@@ -234,8 +234,8 @@ bool GetPrivateProfileStruct(const char* section, const char* key, void* block, 
     return true;
 }
 
-bool WritePrivateProfileStruct(const char* section, const char* key, const void* block,
-                               size_t size, const std::string& file) {
+bool WritePrivateProfileStruct(const char* section, const char* key, const void* block, size_t size,
+                               const std::string& file) {
     if (!block) return false;
     static const char digits[] = "0123456789ABCDEF";
     const unsigned char* bytes = static_cast<const unsigned char*>(block);

@@ -6,8 +6,9 @@
 #include "support/TempFolder.h"
 
 TEST(GetLangText, FindsTheKeyInTheLanguageSectionOrGivesEmpty) {
-    WriteTextFile("language.ini", "[ENGLISH]\nWelcome=Welcome\nEnglish\\=English\\\n"
-                                  "[GERMAN]\nWelcome=Willkommen\n");
+    WriteTextFile("language.ini",
+                  "[ENGLISH]\nWelcome=Welcome\nEnglish\\=English\\\n"
+                  "[GERMAN]\nWelcome=Willkommen\n");
     SetLanguageName("GERMAN");
     EXPECT_STREQ(GetLangText("welcome"), "Willkommen");
     SetLanguageName("ENGLISH");

@@ -36,7 +36,9 @@ TEST(RandomInt, ZeroBasedRangeReachesBothEnds) {
 namespace {
 
 uint32_t fakeNow = 0;
-uint32_t FakeClock() { return fakeNow; }
+uint32_t FakeClock() {
+    return fakeNow;
+}
 
 }  // namespace
 

@@ -43,8 +43,9 @@ TEST(Application, FirstStartWritesLanguageAndScreenDefaults) {
 }
 
 TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {
-    WriteTextFile("config.ini", "[LANGUAGE]\nName=ENGLISH\n[OPTIONS]\nbtnFullScreen=0\n"
-                                "btn3DHardware=0\n");
+    WriteTextFile("config.ini",
+                  "[LANGUAGE]\nName=ENGLISH\n[OPTIONS]\nbtnFullScreen=0\n"
+                  "btn3DHardware=0\n");
     auto app = StartApplication();
     uint32_t screenMode = 9, is3D = 9;
     ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "ScreenMode", screenMode));
@@ -121,9 +122,10 @@ TEST(BoardWidget, LosingTheFocusPausesOnlyDuringPlay) {
 }
 
 TEST(SetApplicationMode, LogsEachModeByItsName) {
-    const char* names[] = {"MENU",         "GAME_SELECTION", "GAME",        "GAME_PAUSE",
-                           "SCORES",       "OPTIONS",        "INTRODUCTION", "EDIT_PLAYER",
-                           "PLAYER_SELECTION", "CLEAR_CONFIRMATION", "CREDITS"};
+    const char* names[] = {
+        "MENU",    "GAME_SELECTION", "GAME",        "GAME_PAUSE",       "SCORES",
+        "OPTIONS", "INTRODUCTION",   "EDIT_PLAYER", "PLAYER_SELECTION", "CLEAR_CONFIRMATION",
+        "CREDITS"};
     for (int mode = 0; mode < kApplicationModeCount; ++mode) {
         SetApplicationMode(static_cast<ApplicationMode>(mode));
     }

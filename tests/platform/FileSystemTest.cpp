@@ -17,8 +17,8 @@ TEST(ResolvePath, BackslashesSeparateAndComponentsMatchWithoutCase) {
     EXPECT_EQ(ResolvePath("GRAPHICS\\MISSION1\\BACKGROUND.JPG"),
               "Graphics/Mission1/background.jpg");
     std::string absolute = std::filesystem::current_path().string() + "\\graphics\\Mission1";
-    EXPECT_EQ(ResolvePath(absolute), std::filesystem::current_path().string() +
-                                         "/Graphics/Mission1");
+    EXPECT_EQ(ResolvePath(absolute),
+              std::filesystem::current_path().string() + "/Graphics/Mission1");
 }
 
 TEST(ResolvePath, MissingPartsAreKeptAsGivenForFilesAboutToBeMade) {

@@ -71,8 +71,8 @@ TEST_F(InputThroughTheApplication, MovesWithAButtonHeldAreDrags) {
     Send(Sexy::InputEvent::MouseUp(7, 8, 1));
     EXPECT_EQ(Sexy::GetAsyncKeyState(Sexy::KEYCODE_LBUTTON) & 0x8000, 0);
     Send(Sexy::InputEvent::MouseMove(9, 10));
-    EXPECT_EQ(widget.calls, (std::vector<std::string>{"move 5 6 0", "down 5 6 1", "drag 7 8 0",
-                                                      "move 9 10 0"}));
+    EXPECT_EQ(widget.calls,
+              (std::vector<std::string>{"move 5 6 0", "down 5 6 1", "drag 7 8 0", "move 9 10 0"}));
     int x = 0, y = 0;
     Sexy::GetCursorPos(x, y);
     EXPECT_EQ(x, 9);
