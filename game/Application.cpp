@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/BitmapFont.h"
+#include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -58,7 +60,8 @@ void CApplication::Init() {
 
     SexyAppBase::Init();
 
-    // The custom cursor image comes with the texture table.
+    SetCursorImage(0, GetTexture("Graphics\\cursor.png"));
+    SetCustomCursors(true);
     Sexy::ShowCursor(false);
 
     // The game object is created here once it exists.
@@ -85,8 +88,29 @@ void CApplication::LoadGameData() {
     mWidgetManager->AddWidget(mBoardWidget);
     mWidgetManager->SetFocus(mBoardWidget);
 
-    // Sound events, volumes, image preloading, the font and the sounds are
-    // loaded here by their services.
+    // Sound events and volumes are loaded here by their service.
+
+    PreloadImages();
+    LoadFont((std::string(GetLanguageFolder()) + "font_all.png").c_str());
+
+    // The sounds are loaded here by their service.
+}
+
+// Every image of the four image folders goes into the texture table behind
+// the loading bar, which redraws after each one.
+void CApplication::PreloadImages() {
+    mImagesToLoad = CountImages("Graphics\\Mission3\\") + CountImages("Graphics\\Mission2\\") +
+                    CountImages("Graphics\\Mission1\\") + CountImages("Graphics\\");
+    mImagesLoaded = 0;
+    const char* const folders[] = {"Graphics\\", "Graphics\\Mission1\\", "Graphics\\Mission2\\",
+                                   "Graphics\\Mission3\\"};
+    for (const char* folder : folders) {
+        if (LoadNextImage(folder, 1)) ++mImagesLoaded;
+        while (LoadNextImage(folder, 2)) {
+            ++mImagesLoaded;
+            mBoardWidget->MarkDirty();
+        }
+    }
 }
 
 void CApplication::OnLoadingFinished() {
@@ -102,7 +126,8 @@ CApplication::~CApplication() {
         delete mBoardWidget;
         mBoardWidget = nullptr;
     }
-    // Textures and sounds are released here by their services.
+    DeleteAllTexturesMIPMAP();
+    // The sounds are released here by their service.
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;
 }

@@ -1,6 +1,13 @@
 #include "game/BoardWidget.h"
 
+#include <cstdio>
+
+#include "engine/BitmapFont.h"
+#include "engine/FrameRate.h"
+#include "engine/GraphicsEngine.h"
+#include "engine/LangText.h"
 #include "engine/Log.h"
+#include "engine/TextCell.h"
 #include "game/Application.h"
 #include "game/InputMessage.h"
 #include "platform/Color.h"
@@ -52,15 +59,39 @@ void CBoardWidget::OnMouseDown(int x, int y, int clickCount) {
 void CBoardWidget::OnMouseDrag(int x, int y) { Send(kMessageMouseMove, 0, x, y); }
 
 void CBoardWidget::Draw(Sexy::Graphics* g) {
+    SetGraphics(mApplication->mHWnd, g);
     if (CurrentApplicationMode != GAME) {
         g->SetColor(Sexy::ColorRGBA::FromRGB(0, 0, 0));
         g->FillRect(0, 0, mWidth, mHeight);
     }
     DrawScreen(g);
+    if (ShowFrameRate) DrawFrameRate();
 }
 
 void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
-    // Each mode's screen (menus, loading bar, the scene) and the frame-rate
-    // overlay are drawn here by their services.
+    // Each mode's screen (menus, the scene) is drawn here by its service.
+    if (CurrentApplicationMode == INTRODUCTION) DrawLoadingBar();
+}
+
+void CBoardWidget::DrawLoadingBar() {
+    uint32_t toLoad = mApplication->GetImagesToLoad();
+    uint32_t loaded = mApplication->GetImagesLoaded();
+    int percent = 0;
+    if (toLoad != 0) {
+        double share = static_cast<double>(loaded) / static_cast<double>(toLoad) * 100.0;
+        percent = share >= 100.0 ? 100 : share <= 0.0 ? 0 : static_cast<int>(share);
+    }
+    char frameName[kTextCell];
+    char fillName[kTextCell];
+    std::snprintf(frameName, sizeof frameName, "%sloading_empty.png", GetLanguageFolder());
+    std::snprintf(fillName, sizeof fillName, "%sloading_full.png", GetLanguageFolder());
+    DrawGauge(GetTexture(frameName), GetTexture(fillName), 0.5f, 0.75f, 0.25f, 0.09f, percent,
+              GAUGE_FROM_LEFT | GAUGE_NATIVE_SIZE);
+}
+
+void CBoardWidget::DrawFrameRate() {
+    char text[kTextCell];
+    std::snprintf(text, sizeof text, "%s: %d", GetLangText("FPS"), static_cast<int>(GetFPS()));
+    DrawFontText(0.0f, 0.015f, 0.03f, kNoTint, 0, text);
 }
