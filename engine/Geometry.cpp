@@ -9,9 +9,13 @@ struct Segment {
     float dx, dy;  // first end point minus second
 };
 
-bool HasZeroComponent(const Segment& s) { return s.dx == 0.0f || s.dy == 0.0f; }
+bool HasZeroComponent(const Segment& s) {
+    return s.dx == 0.0f || s.dy == 0.0f;
+}
 
-bool InUnitRange(float v) { return v >= 0.0f && v <= 1.0f; }
+bool InUnitRange(float v) {
+    return v >= 0.0f && v <= 1.0f;
+}
 
 // One of the two segments is parallel to the x axis and the other to the y
 // axis: they cross where the horizontal one's y meets the vertical one's x.

@@ -12,9 +12,13 @@ char languageResult[kTextCell];
 
 }  // namespace
 
-void SetLanguageName(const char* name) { CopyText(languageName, name); }
+void SetLanguageName(const char* name) {
+    CopyText(languageName, name);
+}
 
-const char* GetLanguageName() { return languageName; }
+const char* GetLanguageName() {
+    return languageName;
+}
 
 const char* GetLangText(const char* key) {
     std::string path = CurrentFolderFile("language.ini");

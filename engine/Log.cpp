@@ -9,8 +9,7 @@
 
 namespace {
 
-const char kStars[] =
-    "**************************************************************************";
+const char kStars[] = "**************************************************************************";
 static_assert(sizeof kStars == 75, "a row of stars is 74 characters");
 
 std::once_flag logFolderTaken;
@@ -42,4 +41,6 @@ void WriteLog(const char* text, uint32_t flags) {
     std::fclose(file);
 }
 
-void WriteLog(const std::string& text) { WriteLog(text.c_str(), 0); }
+void WriteLog(const std::string& text) {
+    WriteLog(text.c_str(), 0);
+}

@@ -54,6 +54,5 @@ bool ReadSettingStruct(const char* section, const char* key, void* block, size_t
 
 bool WriteSettingStruct(const char* section, const char* key, const void* block, size_t size,
                         const char* fileName) {
-    return Sexy::WritePrivateProfileStruct(section, key, block, size,
-                                           CurrentFolderFile(fileName));
+    return Sexy::WritePrivateProfileStruct(section, key, block, size, CurrentFolderFile(fileName));
 }

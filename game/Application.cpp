@@ -132,7 +132,9 @@ CApplication::~CApplication() {
     if (gApplication == this) gApplication = nullptr;
 }
 
-ApplicationMode CApplication::GetPreviousApplicationMode() const { return PreviousApplicationMode; }
+ApplicationMode CApplication::GetPreviousApplicationMode() const {
+    return PreviousApplicationMode;
+}
 
 void CApplication::UpdateCursorVisibility() {
     bool hidden = CurrentApplicationMode == GAME || CurrentApplicationMode == INTRODUCTION;

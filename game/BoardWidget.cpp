@@ -47,16 +47,22 @@ void CBoardWidget::OnKeyChar(char character) {
     Send(kMessageChar, static_cast<int32_t>(static_cast<signed char>(character)), 0, 0);
 }
 
-void CBoardWidget::OnKeyDown(int keyCode) { Send(kMessageKeyDown, keyCode, 0, 0); }
+void CBoardWidget::OnKeyDown(int keyCode) {
+    Send(kMessageKeyDown, keyCode, 0, 0);
+}
 
-void CBoardWidget::OnMouseMove(int x, int y) { Send(kMessageMouseMove, 0, x, y); }
+void CBoardWidget::OnMouseMove(int x, int y) {
+    Send(kMessageMouseMove, 0, x, y);
+}
 
 void CBoardWidget::OnMouseDown(int x, int y, int clickCount) {
     (void)clickCount;
     Send(kMessageMouseDown, 0, x, y);
 }
 
-void CBoardWidget::OnMouseDrag(int x, int y) { Send(kMessageMouseMove, 0, x, y); }
+void CBoardWidget::OnMouseDrag(int x, int y) {
+    Send(kMessageMouseMove, 0, x, y);
+}
 
 void CBoardWidget::Draw(Sexy::Graphics* g) {
     SetGraphics(mApplication->mHWnd, g);

@@ -7,6 +7,5 @@ public:
     // key holds one, else the default. Nothing is written back.
     static void loadFloatSetting(const char* section, const char* key, float* value,
                                  float defaultValue);
-    static void loadIntSetting(const char* section, const char* key, int* value,
-                               int defaultValue);
+    static void loadIntSetting(const char* section, const char* key, int* value, int defaultValue);
 };

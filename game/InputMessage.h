@@ -5,8 +5,8 @@
 // the Windows message record: seven 32-bit words.
 struct InputMessage {
     uint32_t window = 0;
-    uint32_t code = 0;      // 512 mouse move, 513 mouse button down, 256 key down, 258 character
-    int32_t key = 0;        // virtual-key code, or the typed character
+    uint32_t code = 0;  // 512 mouse move, 513 mouse button down, 256 key down, 258 character
+    int32_t key = 0;    // virtual-key code, or the typed character
     uint32_t zero1 = 0;
     uint32_t zero2 = 0;
     int32_t x = 0;

@@ -40,6 +40,8 @@ void GetLocalTimeOfDay(int& hours, int& minutes, int& seconds) {
     seconds = local.tm_sec;
 }
 
-void SetClockForTesting(uint32_t (*clock)()) { testClock.store(clock); }
+void SetClockForTesting(uint32_t (*clock)()) {
+    testClock.store(clock);
+}
 
 }  // namespace Sexy

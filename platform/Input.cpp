@@ -51,8 +51,7 @@ void SetCursorPos(int x, int y) {
     if (!window) return;
     int wx = x, wy = y;
     if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
-        SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx,
-                                  &wy);
+        SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
     }
     SDL_WarpMouseInWindow(window, wx, wy);
 }
@@ -63,6 +62,8 @@ int ShowCursor(bool show) {
     return counter;
 }
 
-bool IsSystemCursorShown() { return cursorCounter.load() >= 0; }
+bool IsSystemCursorShown() {
+    return cursorCounter.load() >= 0;
+}
 
 }  // namespace Sexy

@@ -17,7 +17,7 @@ struct InputEvent {
         QUIT,
     };
     Type type = MOUSE_MOVE;
-    int x = 0;           // client pixels, for mouse events
+    int x = 0;  // client pixels, for mouse events
     int y = 0;
     int button = 0;      // 1 left, 2 middle, 3 right
     int clicks = 1;      // 2 for a double click

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -100,9 +101,14 @@ bool StatFile(const std::string& path, CacheEntry& info) {
 }
 
 std::shared_ptr<ParsedFile> Load(const std::string& file) {
-    std::string path = ResolvePath(file);
+    // The path as written is tried first: a lookup then costs one stat.
+    std::string path = file;
+    std::replace(path.begin(), path.end(), '\\', '/');
     CacheEntry now;
-    if (!StatFile(path, now)) return nullptr;
+    if (!StatFile(path, now)) {
+        path = ResolvePath(file);
+        if (!StatFile(path, now)) return nullptr;
+    }
     std::lock_guard<std::mutex> lock(cacheMutex);
     CacheEntry& cached = cache[path];
     if (cached.parsed && cached.modified == now.modified && cached.size == now.size &&
@@ -228,8 +234,8 @@ bool GetPrivateProfileStruct(const char* section, const char* key, void* block, 
     return true;
 }
 
-bool WritePrivateProfileStruct(const char* section, const char* key, const void* block,
-                               size_t size, const std::string& file) {
+bool WritePrivateProfileStruct(const char* section, const char* key, const void* block, size_t size,
+                               const std::string& file) {
     if (!block) return false;
     static const char digits[] = "0123456789ABCDEF";
     const unsigned char* bytes = static_cast<const unsigned char*>(block);

@@ -25,7 +25,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
 // only when the value has exactly 2 * size + 2 digits and the checksum agrees.
 bool GetPrivateProfileStruct(const char* section, const char* key, void* block, size_t size,
                              const std::string& file);
-bool WritePrivateProfileStruct(const char* section, const char* key, const void* block,
-                               size_t size, const std::string& file);
+bool WritePrivateProfileStruct(const char* section, const char* key, const void* block, size_t size,
+                               const std::string& file);
 
 }  // namespace Sexy

@@ -22,7 +22,8 @@ std::string ConfigHome() {
 
 void MakeFolder(const std::string& folder) {
     for (size_t pos = 1; pos <= folder.size(); ++pos) {
-        if (pos == folder.size() || folder[pos] == '/') ::mkdir(folder.substr(0, pos).c_str(), 0755);
+        if (pos == folder.size() || folder[pos] == '/')
+            ::mkdir(folder.substr(0, pos).c_str(), 0755);
     }
 }
 

@@ -11,7 +11,9 @@
 
 namespace Sexy {
 
-RenderTarget::~RenderTarget() { Close(); }
+RenderTarget::~RenderTarget() {
+    Close();
+}
 
 bool RenderTarget::Open(const std::string& title, int width, int height, bool fullScreen,
                         bool want3D) {
@@ -19,8 +21,8 @@ bool RenderTarget::Open(const std::string& title, int width, int height, bool fu
     mHeight = height;
     mFullScreen = fullScreen;
     uint32_t flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, flags);
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (!mWindow) return false;
     if (!MakeRenderer(want3D)) {
         SDL_DestroyWindow(mWindow);
@@ -43,8 +45,8 @@ bool RenderTarget::MakeRenderer(bool want3D) {
     mAccelerated = false;
     mVSync = false;
     if (want3D) {
-        mRenderer = SDL_CreateRenderer(mWindow, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        mRenderer =
+            SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (mRenderer) {
         SDL_RendererInfo info;
@@ -93,7 +95,9 @@ void RenderTarget::Clear() {
     SDL_RenderClear(mRenderer);
 }
 
-void RenderTarget::Present() { SDL_RenderPresent(mRenderer); }
+void RenderTarget::Present() {
+    SDL_RenderPresent(mRenderer);
+}
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
     SDL_SetRenderDrawBlendMode(mRenderer, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -110,9 +114,9 @@ SDL_Texture* RenderTarget::TextureFor(Image* image) {
         return static_cast<SDL_Texture*>(image->mNativeTexture);
     }
     ReleaseTexture(image);
-    SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, image->GetWidth(),
-                                             image->GetHeight());
+    SDL_Texture* texture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          image->GetWidth(), image->GetHeight());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image->GetPixels().data(), image->GetWidth() * 4);
     image->mNativeTexture = texture;
@@ -145,9 +149,8 @@ void RenderTarget::ReleaseAllTextures() {
     }
 }
 
-void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest,
-                             double angleRadians, bool additive, bool colorize,
-                             const ColorRGBA& color) {
+void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
+                             bool additive, bool colorize, const ColorRGBA& color) {
     if (!image || !mRenderer || src.mWidth <= 0 || src.mHeight <= 0) return;
     SDL_Texture* texture = TextureFor(image);
     if (!texture) return;
@@ -185,8 +188,8 @@ bool RenderTarget::SaveScreenshot(const std::string& path) {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
     if (!ReadPixels(pixels, width, height)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
@@ -200,7 +203,9 @@ void RenderTarget::LogicalToWindow(int x, int y, int& wx, int& wy) const {
     SDL_RenderLogicalToWindow(mRenderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
 }
 
-uint32_t RenderTarget::GetWindowId() const { return mWindow ? SDL_GetWindowID(mWindow) : 0; }
+uint32_t RenderTarget::GetWindowId() const {
+    return mWindow ? SDL_GetWindowID(mWindow) : 0;
+}
 
 bool GetWindowClientSize(uint32_t windowId, int& width, int& height) {
     width = 0;

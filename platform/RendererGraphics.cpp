@@ -29,8 +29,7 @@ void RendererGraphics::DrawImageStretched(Image* image, const Rect& dest, const 
     Blit(image, src, dest, 0.0);
 }
 
-void RendererGraphics::DrawImageRotated(Image* image, int x, int y, double angle,
-                                        const Rect& src) {
+void RendererGraphics::DrawImageRotated(Image* image, int x, int y, double angle, const Rect& src) {
     Blit(image, src, Rect(x, y, src.mWidth, src.mHeight), angle);
 }
 

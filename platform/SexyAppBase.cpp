@@ -37,11 +37,16 @@ int ClampRefreshRate(int rate) {
 // The typed byte of a key that Windows also reports as a character.
 char ControlCharacterFor(int keyCode) {
     switch (keyCode) {
-        case KEYCODE_BACK: return 8;
-        case KEYCODE_TAB: return 9;
-        case KEYCODE_RETURN: return 13;
-        case KEYCODE_ESCAPE: return 27;
-        default: return 0;
+        case KEYCODE_BACK:
+            return 8;
+        case KEYCODE_TAB:
+            return 9;
+        case KEYCODE_RETURN:
+            return 13;
+        case KEYCODE_ESCAPE:
+            return 27;
+        default:
+            return 0;
     }
 }
 
@@ -61,7 +66,8 @@ std::vector<char> LatinBytes(const char* utf8) {
         int extra = code < 0x80 ? 0 : (code >> 5) == 6 ? 1 : (code >> 4) == 14 ? 2 : 3;
         if (extra) code &= 0x3F >> extra;
         ++p;
-        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) code = (code << 6) | (*p & 0x3F);
+        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
+            code = (code << 6) | (*p & 0x3F);
         if (code < 256) bytes.push_back(static_cast<char>(code));
     }
     return bytes;
@@ -129,15 +135,21 @@ void SexyAppBase::SetCursorImage(int index, Image* image) {
     if (index == 0) mCursorImage = image;
 }
 
-void SexyAppBase::SetCustomCursors(bool enabled) { mCustomCursorsEnabled = enabled; }
+void SexyAppBase::SetCustomCursors(bool enabled) {
+    mCustomCursorsEnabled = enabled;
+}
 
 bool SexyAppBase::PlaySoundEffect(int id) {
     return id >= 0 && mSoundManager->PlaySound(static_cast<unsigned>(id));
 }
 
-void SexyAppBase::SetMusicVolume(double volume) { mMusicInterface->SetVolume(volume); }
+void SexyAppBase::SetMusicVolume(double volume) {
+    mMusicInterface->SetVolume(volume);
+}
 
-void SexyAppBase::SetSfxVolume(double volume) { mSoundManager->SetVolume(volume); }
+void SexyAppBase::SetSfxVolume(double volume) {
+    mSoundManager->SetVolume(volume);
+}
 
 void SexyAppBase::ChangeScreenMode(bool wantWindowed) {
     if (!mRenderTarget) return;
@@ -201,7 +213,8 @@ void SexyAppBase::HandleEvent(const InputEvent& event) {
     }
     mWidgetManager->Dispatch(event);
     if (event.type == InputEvent::KEY_DOWN) {
-        if (char c = ControlCharacterFor(event.keyCode)) mWidgetManager->Dispatch(InputEvent::Char(c));
+        if (char c = ControlCharacterFor(event.keyCode))
+            mWidgetManager->Dispatch(InputEvent::Char(c));
     }
 }
 

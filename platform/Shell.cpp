@@ -53,8 +53,8 @@ bool ShellOpen(const std::string& gamePath) {
         if (!target.empty() && target.find("://") == std::string::npos) {
             std::string path = ResolvePath(gamePath);
             size_t slash = path.find_last_of('/');
-            std::string folder = slash == std::string::npos ? GetCurrentFolder()
-                                                            : path.substr(0, slash);
+            std::string folder =
+                slash == std::string::npos ? GetCurrentFolder() : path.substr(0, slash);
             if (!folder.empty() && folder[0] != '/') folder = GetCurrentFolder() + "/" + folder;
             target = ResolvePath(folder + "/" + target);
         }

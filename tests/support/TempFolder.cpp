@@ -27,4 +27,6 @@ std::string ReadTextFile(const std::string& path) {
     return out.str();
 }
 
-std::string GameFolder() { return ORBALO_GAME_DIR; }
+std::string GameFolder() {
+    return ORBALO_GAME_DIR;
+}

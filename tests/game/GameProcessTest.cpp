@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+// Starts the built game in the current folder and ends it with SIGTERM once
+// its log shows the line awaited.
+int RunGameUntil(const std::string& awaited, std::chrono::seconds limit) {
+    std::string program = GameFolder() + "/orbalo";
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline &&
+           ReadTextFile("app.log").find(awaited) == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+TEST(GameProcess, EndedBySigtermWritesTheWholeSessionLog) {
+    ASSERT_TRUE(std::filesystem::exists(GameFolder() + "/orbalo"));
+    EXPECT_EQ(RunGameUntil("SetApplicationMode: 'MENU'", std::chrono::seconds(60)), 0);
+    std::string log = ReadTextFile("app.log");
+    const std::string stars(74, '*');
+    EXPECT_EQ(log.rfind(stars + "\n", 0), 0u);
+    size_t started = log.find(" : *** SESSION STARTED ***\n" + stars + "\n");
+    size_t init = log.find(" : Init()\n", started);
+    size_t intro = log.find(" : SetApplicationMode: 'INTRODUCTION'\n", init);
+    size_t menu = log.find(" : SetApplicationMode: 'MENU'\n", intro);
+    size_t finished = log.find(" : *** Session finished ***\n" + stars + "\n", menu);
+    EXPECT_NE(started, std::string::npos);
+    EXPECT_NE(init, std::string::npos);
+    EXPECT_NE(intro, std::string::npos);
+    EXPECT_NE(menu, std::string::npos);
+    EXPECT_NE(finished, std::string::npos) << log;
+    EXPECT_NE(ReadTextFile("config.ini").find("Name=ENGLISH"), std::string::npos);
+}

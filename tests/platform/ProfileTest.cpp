@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Profile.h"
+#include "platform/Registry.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string Read(const char* section, const char* key, const char* file = "test.ini") {
+    char text[255];
+    Sexy::GetPrivateProfileString(section, key, "(none)", text, sizeof text, file);
+    return text;
+}
+
+}  // namespace
+
+TEST(ProfileString, ReadsLikeWindows) {
+    WriteTextFile("test.ini",
+                  "; a comment=not a key\n"
+                  "[First]\n"
+                  "Key = value with blanks \n"
+                  "Quoted=\"  kept inside  \"\n"
+                  "NoEquals\n"
+                  "[first]\n"
+                  "Key=second section\n"
+                  "Extra=only in the second\n"
+                  "[Other]\n"
+                  "Key=other\n");
+    EXPECT_EQ(Read("FIRST", "key"), "value with blanks");
+    EXPECT_EQ(Read("First", "Quoted"), "  kept inside  ");
+    EXPECT_EQ(Read("First", "NoEquals"), "(none)");
+    EXPECT_EQ(Read("First", "Extra"), "(none)") << "a repeated section is never read";
+    EXPECT_EQ(Read("Other", "Key"), "other");
+    EXPECT_EQ(Read("Missing", "Key"), "(none)");
+    EXPECT_EQ(Read("First", "Key", "missing.ini"), "(none)");
+}
+
+TEST(ProfileString, WritesIntoTheRightSectionAndKeepsTheRest) {
+    WriteTextFile("test.ini", "[A]\nx=1\n\n[B]\ny=2\n");
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("a", "Z", "3", "test.ini"));
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("B", "Y", "4", "test.ini"));
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("C", "w", "5", "test.ini"));
+    EXPECT_EQ(ReadTextFile("test.ini"), "[A]\nx=1\nZ=3\n\n[B]\nY=4\n\n[C]\nw=5\n");
+}
+
+TEST(Registry, ValuesLiveUnderTheProductInTheConfigurationHome) {
+    uint32_t value = 0;
+    EXPECT_FALSE(Sexy::RegistryReadDword("Orbalo", "ScreenMode", value));
+    ASSERT_TRUE(Sexy::RegistryWriteDword("Orbalo", "ScreenMode", 1));
+    ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "ScreenMode", value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_NE(ReadTextFile("config-home/Orbalo/registry.ini").find("ScreenMode=1"),
+              std::string::npos);
+}
