@@ -33,6 +33,8 @@ enum FontFlags : int {
 // Takes the font image of path and the symbol list and grid of the language;
 // the symbol widths are read at the first call of a run only.
 void LoadFont(const char* path);
+// The font image of the last LoadFont (null before), for cell sizes.
+Sexy::Image* GetFontImage();
 // The first position of the character in the symbol list, or -1.
 int SymbolIndex(char character);
 // Draws the language text of key (the key itself when it has none) with its

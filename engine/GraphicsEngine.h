@@ -87,6 +87,8 @@ public:
 
 private:
     Sexy::Image* FindTexture(const char* name) const;
+    // LoadTexture, giving the image of the name (new or already there).
+    Sexy::Image* AddTexture(const char* folder, const char* file);
     void WriteBrightnessIfMissing() const;
 
     Sexy::Graphics* mGraphics = nullptr;

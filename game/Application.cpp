@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/BitmapFont.h"
+#include "engine/GraphicsEngine.h"
 #include "engine/HighScores.h"
 #include "engine/LangText.h"
 #include "engine/Log.h"
@@ -113,7 +115,8 @@ void CApplication::Init() {
 
     SexyAppBase::Init();
 
-    // The custom cursor image comes with the texture table.
+    SetCursorImage(0, GetTexture("Graphics\\cursor.png"));
+    SetCustomCursors(true);
     Sexy::ShowCursor(false);
 
     // The game object is created here once it exists.
@@ -151,8 +154,26 @@ void CApplication::LoadGameData() {
     InitSoundEvents();
     ::SetMusicVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MusicVolume"));
     ::SetSfxVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("SfxVolume"));
-    // Image preloading and the font are loaded here by their services.
+    PreloadImages();
+    LoadFont((std::string(GetLanguageFolder()) + "font_all.png").c_str());
     LoadSounds("Sound\\");
+}
+
+// Every image of the four image folders goes into the texture table behind
+// the loading bar, which redraws after each one.
+void CApplication::PreloadImages() {
+    mImagesToLoad = CountImages("Graphics\\Mission3\\") + CountImages("Graphics\\Mission2\\") +
+                    CountImages("Graphics\\Mission1\\") + CountImages("Graphics\\");
+    mImagesLoaded = 0;
+    const char* const folders[] = {"Graphics\\", "Graphics\\Mission1\\", "Graphics\\Mission2\\",
+                                   "Graphics\\Mission3\\"};
+    for (const char* folder : folders) {
+        if (LoadNextImage(folder, 1)) ++mImagesLoaded;
+        while (LoadNextImage(folder, 2)) {
+            ++mImagesLoaded;
+            mBoardWidget->MarkDirty();
+        }
+    }
 }
 
 void CApplication::OnLoadingFinished() {
@@ -168,7 +189,7 @@ CApplication::~CApplication() {
         delete mBoardWidget;
         mBoardWidget = nullptr;
     }
-    // Textures are released here by their service.
+    DeleteAllTexturesMIPMAP();
     FreeMusicManager();
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;

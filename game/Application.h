@@ -29,6 +29,7 @@ public:
 
 private:
     void StartMusic();
+    void PreloadImages();
 
     CBoardWidget* mBoardWidget = nullptr;
     std::atomic<uint32_t> mImagesToLoad{0};

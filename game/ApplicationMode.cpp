@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
 #include "platform/Input.h"
 
@@ -42,6 +43,8 @@ void SetApplicationMode(ApplicationMode mode) {
 
     if (mode == GAME) {
         // Play keeps the pointer pinned to the centre of the client area.
-        Sexy::SetCursorPos(800 / 2, 600 / 2);
+        int width = 0, height = 0;
+        GetClientSize(width, height);
+        Sexy::SetCursorPos(width / 2, height / 2);
     }
 }

@@ -1,8 +1,14 @@
 #include "game/BoardWidget.h"
 
+#include <cstdio>
+
 #include "engine/BitmapFont.h"
+#include "engine/FrameRate.h"
+#include "engine/GraphicsEngine.h"
 #include "engine/HighScores.h"
+#include "engine/LangText.h"
 #include "engine/Log.h"
+#include "engine/TextCell.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/InputMessage.h"
@@ -21,7 +27,7 @@ void DrawScores() {
     int difficulty = 1;
     const CXMLMenu& screen = gMenuScreens[HIGH_SCORES_SCREEN];
     DrawFontText(screen.GetTextItemX("txtGameType"), screen.GetTextItemY("txtGameType"),
-                 screen.GetTextItemSize("txtGameType"), -1, FONT_CENTER,
+                 screen.GetTextItemSize("txtGameType"), kNoTint, FONT_CENTER,
                  DifficultyNames[difficulty]);
 }
 
@@ -76,21 +82,23 @@ void CBoardWidget::OnMouseDrag(int x, int y) {
 }
 
 void CBoardWidget::Draw(Sexy::Graphics* g) {
+    SetGraphics(mApplication->mHWnd, g);
     if (CurrentApplicationMode != GAME) {
         g->SetColor(Sexy::ColorRGBA::FromRGB(0, 0, 0));
         g->FillRect(0, 0, mWidth, mHeight);
     }
     DrawScreen(g);
+    if (ShowFrameRate) DrawFrameRate();
 }
 
 void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
-    // The loading bar, the welcome caption, the menu background balls, the
-    // map's lock marks, the scene and the frame-rate overlay are drawn here
-    // by their services.
+    // The welcome caption, the menu background balls, the map's lock marks
+    // and the scene are drawn here by their services.
     switch (CurrentApplicationMode) {
         case INTRODUCTION:
             gMenuScreens[INTRO_SCREEN].DrawMenu();
+            DrawLoadingBar();
             break;
         case MENU:
             gMenuScreens[MAIN_MENU_SCREEN].DrawMenu();
@@ -126,4 +134,26 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
             gMenuScreens[CREDITS_SCREEN].DrawMenu();
             break;
     }
+}
+
+void CBoardWidget::DrawLoadingBar() {
+    uint32_t toLoad = mApplication->GetImagesToLoad();
+    uint32_t loaded = mApplication->GetImagesLoaded();
+    int percent = 0;
+    if (toLoad != 0) {
+        double share = static_cast<double>(loaded) / static_cast<double>(toLoad) * 100.0;
+        percent = share >= 100.0 ? 100 : share <= 0.0 ? 0 : static_cast<int>(share);
+    }
+    char frameName[kTextCell];
+    char fillName[kTextCell];
+    std::snprintf(frameName, sizeof frameName, "%sloading_empty.png", GetLanguageFolder());
+    std::snprintf(fillName, sizeof fillName, "%sloading_full.png", GetLanguageFolder());
+    DrawGauge(GetTexture(frameName), GetTexture(fillName), 0.5f, 0.75f, 0.25f, 0.09f, percent,
+              GAUGE_FROM_LEFT | GAUGE_NATIVE_SIZE);
+}
+
+void CBoardWidget::DrawFrameRate() {
+    char text[kTextCell];
+    std::snprintf(text, sizeof text, "%s: %d", GetLangText("FPS"), static_cast<int>(GetFPS()));
+    DrawFontText(0.0f, 0.015f, 0.03f, kNoTint, 0, text);
 }

@@ -30,6 +30,8 @@ public:
 private:
     void Send(uint32_t code, int32_t key, int32_t x, int32_t y);
     void DrawScreen(Sexy::Graphics* g);
+    void DrawLoadingBar();
+    void DrawFrameRate();
 
     CApplication* mApplication;
 };

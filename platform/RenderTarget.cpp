@@ -207,4 +207,16 @@ uint32_t RenderTarget::GetWindowId() const {
     return mWindow ? SDL_GetWindowID(mWindow) : 0;
 }
 
+bool GetWindowClientSize(uint32_t windowId, int& width, int& height) {
+    width = 0;
+    height = 0;
+    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    if (!window) return false;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        SDL_RenderGetLogicalSize(renderer, &width, &height);
+    }
+    if (width <= 0 || height <= 0) SDL_GetWindowSize(window, &width, &height);
+    return true;
+}
+
 }  // namespace Sexy

@@ -74,4 +74,8 @@ private:
     std::set<Image*> mTexturedImages;
 };
 
+// The client area of the game window with this id as the game sees it (its
+// logical size), in pixels; false and 0 by 0 when there is no such window.
+bool GetWindowClientSize(uint32_t windowId, int& width, int& height);
+
 }  // namespace Sexy
