@@ -104,7 +104,7 @@ def main():
     if "; @FONT_KEYS@" not in text:
         sys.exit("make_fonts.py: template has no '; @FONT_KEYS@' line")
     text = text.replace("; @FONT_KEYS@", "\n".join(keys))
-    with open(os.path.join(game_dir, "language.ini"), "w", encoding="ascii", newline="\r\n") as f:
+    with open(os.path.join(game_dir, "language.ini"), "w", encoding="ascii", newline="\n") as f:
         f.write(text)
 
 
