@@ -489,8 +489,8 @@ BONUSES = [
     ("fastbonus", "F", (255, 70, 40)),
     ("3bonus", "3", (60, 200, 255)),
     ("7bonus", "7", (60, 200, 255)),
-    ("smallbonus", "\u2192\u2190", (200, 40, 90)),
-    ("bigbonus", "\u2190\u2192", (160, 70, 255)),
+    ("smallbonus", "<shrink>", (200, 40, 90)),
+    ("bigbonus", "<grow>", (160, 70, 255)),
     ("usualballbonus", "U", (140, 150, 170)),
     ("plasmabonus", "P", (90, 80, 255)),
     ("fireballbonus", "FB", (255, 120, 0)),
@@ -515,10 +515,29 @@ def bonus_icon(symbol, color):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((s, 3 * s, w - s, h - 3 * s), radius=10 * s,
                         outline=(255, 255, 255, 235), width=int(1.3 * s))
-    size = 15 if len(symbol) == 1 else 10.5
-    fnt = font(size * s, condensed=len(symbol) > 1)
-    text_center(d, (0, 0, w, h), symbol, fnt, (255, 255, 255, 255), stroke=int(1.1 * s),
-                stroke_fill=scale(color, 0.3) + (255,))
+    if symbol in ("<shrink>", "<grow>"):
+        # paddle size: a bar with two arrowheads pointing in (shrink) or out (grow)
+        cy, dark = h / 2, scale(color, 0.3) + (255,)
+        for k in (-1, 1):
+            tip = w / 2 + k * (2.5 if symbol == "<shrink>" else 11.5) * s
+            base = w / 2 + k * (8.5 if symbol == "<shrink>" else 5.5) * s
+            if symbol == "<shrink>":
+                tip, base = w / 2 + k * 2 * s, w / 2 + k * 10 * s
+            tri = [(tip, cy), (base, cy - 5 * s), (base, cy + 5 * s)]
+            d.polygon(tri, fill=(255, 255, 255, 255), outline=dark)
+        if symbol == "<grow>":
+            d.rectangle((w / 2 - 5.5 * s, cy - 1.6 * s, w / 2 + 5.5 * s, cy + 1.6 * s),
+                        fill=(255, 255, 255, 255))
+        else:
+            for k in (-1, 1):
+                d.rectangle((w / 2 + k * 10 * s - (2.5 * s if k > 0 else 0), cy - 1.6 * s,
+                             w / 2 + k * 10 * s + (0 if k > 0 else 2.5 * s), cy + 1.6 * s),
+                            fill=(255, 255, 255, 255))
+    else:
+        size = 15 if len(symbol) == 1 else 10.5
+        fnt = font(size * s, condensed=len(symbol) > 1)
+        text_center(d, (0, 0, w, h), symbol, fnt, (255, 255, 255, 255), stroke=int(1.1 * s),
+                    stroke_fill=scale(color, 0.3) + (255,))
     g = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     ImageDraw.Draw(g).ellipse((5 * s, 4 * s, w - 5 * s, 10 * s), fill=(255, 255, 255, 90))
     img = Image.alpha_composite(img, g.filter(ImageFilter.GaussianBlur(s)))
@@ -1029,8 +1048,8 @@ def button_img(w, h, base, hover, checked=False):
     s = SS
     W, H = w * s, h * s
     img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    top = mix(base, (255, 255, 255), 0.25 if not hover else 0.45)
-    bot = scale(base, 0.35 if not hover else 0.55)
+    top = mix(base, (255, 255, 255), 0.25) if not hover else mix(base, (235, 255, 255), 0.6)
+    bot = scale(base, 0.35) if not hover else mix(scale(base, 0.6), (40, 200, 255), 0.35)
     body = vgrad((W, H), top, bot)
     m = rounded_mask((W, H), H // 2 - s, inset=3 * s)
     img.paste(body, (0, 0), m)
