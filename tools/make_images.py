@@ -423,14 +423,18 @@ def paddle_bottom(gun):
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     cx = w / 2
-    # engine pod with a glowing nozzle (exhaust leaves ~47 px below the centre)
-    d.rounded_rectangle((cx - 10 * s, (CY + 8) * s, cx + 10 * s, (CY + 22) * s), radius=3 * s,
+    # engine pod with a glowing nozzle: the exhaust particles start ~47 px below
+    d.rounded_rectangle((cx - 10 * s, (CY + 8) * s, cx + 10 * s, (CY + 28) * s), radius=3 * s,
                         fill=(70, 76, 95, 255), outline=(20, 20, 28, 255), width=s)
-    d.polygon([(cx - 7 * s, (CY + 22) * s), (cx + 7 * s, (CY + 22) * s),
-               (cx + 9 * s, (CY + 28) * s), (cx - 9 * s, (CY + 28) * s)],
+    d.line((cx - 6 * s, (CY + 13) * s, cx + 6 * s, (CY + 13) * s), fill=(120, 130, 155, 255),
+           width=s)
+    d.polygon([(cx - 7 * s, (CY + 28) * s), (cx + 7 * s, (CY + 28) * s),
+               (cx + 9 * s, (CY + 36) * s), (cx - 9 * s, (CY + 36) * s)],
               fill=(45, 48, 60, 255), outline=(20, 20, 28, 255))
-    flame = soft_blob((18 * s, 14 * s), (255, 170, 60), power=1.4)
-    img.alpha_composite(flame, (int(cx - 9 * s), int((CY + 24) * s)))
+    flame = soft_blob((18 * s, 16 * s), (255, 170, 60), power=1.4)
+    img.alpha_composite(flame, (int(cx - 9 * s), int((CY + 32) * s)))
+    core = soft_blob((8 * s, 8 * s), (255, 250, 220), power=1.2)
+    img.alpha_composite(core, (int(cx - 4 * s), int((CY + 34) * s)))
     d = ImageDraw.Draw(img)
     if gun == 0:
         # plain stabiliser fins
