@@ -15,28 +15,28 @@ add_custom_command(
   OUTPUT ${_game}/Graphics/stats.jpg ${_game}/Graphics/menuback.jpg
          ${_game}/Graphics/Mission1/brick.png ${_game}/Graphics/Mission3/background.jpg
          ${_game}/English/loading_full.png
-  COMMAND ${ORBALO_PYTHON} ${_tools}/make_images.py ${_game}
+  COMMAND ${ORBALO_PYTHON} -B ${_tools}/make_images.py ${_game}
   DEPENDS ${_tools}/make_images.py ${_tools}/artlib.py
   COMMENT "Generating the game's images"
   VERBATIM)
 
 add_custom_command(
   OUTPUT ${_game}/English/font_all.png ${_game}/English/font_stat.png ${_game}/language.ini
-  COMMAND ${ORBALO_PYTHON} ${_tools}/make_fonts.py ${_data}/language.ini.in ${_game}
+  COMMAND ${ORBALO_PYTHON} -B ${_tools}/make_fonts.py ${_data}/language.ini.in ${_game}
   DEPENDS ${_tools}/make_fonts.py ${_tools}/artlib.py ${_data}/language.ini.in
   COMMENT "Rendering the bitmap fonts and writing language.ini"
   VERBATIM)
 
 add_custom_command(
   OUTPUT ${_game}/Sound/welcome.wav ${_game}/Sound/click.wav ${_game}/Sound/over.wav
-  COMMAND ${ORBALO_PYTHON} ${_tools}/make_sounds.py ${_game}
+  COMMAND ${ORBALO_PYTHON} -B ${_tools}/make_sounds.py ${_game}
   DEPENDS ${_tools}/make_sounds.py ${_tools}/synth.py
   COMMENT "Synthesizing the sound effects"
   VERBATIM)
 
 add_custom_command(
   OUTPUT ${_game}/Sound/maintheme/maintheme.ogg
-  COMMAND ${ORBALO_PYTHON} ${_tools}/make_music.py ${_game}
+  COMMAND ${ORBALO_PYTHON} -B ${_tools}/make_music.py ${_game}
   DEPENDS ${_tools}/make_music.py ${_tools}/synth.py
   COMMENT "Rendering the main theme"
   VERBATIM)
@@ -70,10 +70,10 @@ if(ORBALO_TESTS)
   enable_testing()
   foreach(group images sounds levels menus language config)
     add_test(NAME data_${group}
-             COMMAND ${ORBALO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/data/check_data.py ${_game} ${group})
+             COMMAND ${ORBALO_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/data/check_data.py ${_game} ${group})
   endforeach()
   add_test(NAME data_deterministic
-           COMMAND ${ORBALO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/data/check_deterministic.py
+           COMMAND ${ORBALO_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/data/check_deterministic.py
                    ${CMAKE_SOURCE_DIR} ${_game})
   set_tests_properties(data_deterministic PROPERTIES TIMEOUT 240)
 endif()
