@@ -7,7 +7,7 @@ Usage: contact_sheet.py GAME_DIR OUT_DIR
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 
 def paste_row(sheet, imgs, x, y, zoom, gap=6):

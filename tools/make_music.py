@@ -19,7 +19,7 @@ import tempfile
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from synth import RATE, env_adsr, env_exp, fm, highpass, lowpass, mul, n, noise, note_freq, osc
+from synth import RATE, env_adsr, env_exp, fm, highpass, lowpass, mul, noise, note_freq, osc
 
 BPM = 120
 BEAT = 60.0 / BPM
@@ -101,8 +101,6 @@ def arp_note(midi):
 def lead_note(midi, dur):
     f = note_freq(midi)
     s = fm(f, 2.0, 1.4, dur, index_env=lambda t: 0.6 + 0.4 * math.exp(-4 * t))
-    vib = osc(5.5, dur, "sine")
-    s = [v * (1 + 0.0 * w) for v, w in zip(s, vib)]
     return mul(s, env_adsr(len(s), 0.02, 0.15, 0.75, 0.12))
 
 

@@ -5,7 +5,6 @@ issue 6. Usage: check_data.py GAME_DIR [group ...]
 Groups: images, sounds, levels, menus, language, config (default: all).
 Every failure is printed; the exit status is 1 when any check failed.
 """
-import math
 import os
 import re
 import struct
