@@ -20,7 +20,7 @@
 CApplication* gApplication = nullptr;
 
 const char* GetLanguageFolder() {
-    static char folder[kTextCell];
+    thread_local char folder[kTextCell];
     CopyText(folder, GetLangText("English\\"));
     return folder;
 }

@@ -153,3 +153,31 @@ TEST(LoadingScreen, ShutDownDeletesTheTextures) {
     ASSERT_NE(deleted, std::string::npos);
     EXPECT_LT(deleted, log.find("*** Session finished ***"));
 }
+
+TEST(LoadingScreen, BarGrowsWhileTheLoadingThreadWorks) {
+    WriteGameData();
+    for (int i = 0; i < 40; ++i) {
+        test_images::WritePng("Graphics/Mission2/extra" + std::to_string(i) + ".png", 64, 64,
+                              0xFF00FF00);
+    }
+    auto app = std::make_unique<CApplication>();
+    app->mChangeDirToProgramFolder = false;
+    app->Init();
+    RecordingGraphics recorder;
+    app->SetTestGraphics(&recorder);
+    app->StartLoadingThread();
+    int lastWidth = 0;
+    while (CurrentApplicationMode == INTRODUCTION) {
+        recorder.Clear();
+        app->Step();
+        for (const auto& call : recorder.Calls()) {
+            if (call.image && call.image == GetTexture("English\\loading_full.png")) {
+                EXPECT_GE(call.dest.mWidth, lastWidth);
+                lastWidth = call.dest.mWidth;
+            }
+        }
+    }
+    app->SetTestGraphics(nullptr);
+    EXPECT_EQ(app->GetImagesLoaded(), 45u);
+    EXPECT_EQ(CurrentApplicationMode, MENU);
+}
