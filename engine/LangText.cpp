@@ -8,7 +8,9 @@
 namespace {
 
 char languageName[kTextCell];
-char languageResult[kTextCell];
+// One result cell per thread: the loading thread reads texts while the main
+// thread draws.
+thread_local char languageResult[kTextCell];
 
 }  // namespace
 

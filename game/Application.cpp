@@ -75,7 +75,7 @@ void RetryMusicDevice(uint32_t window) {
 }  // namespace
 
 const char* GetLanguageFolder() {
-    static char folder[kTextCell];
+    thread_local char folder[kTextCell];
     CopyText(folder, GetLangText("English\\"));
     return folder;
 }

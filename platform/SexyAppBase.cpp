@@ -189,6 +189,9 @@ void SexyAppBase::StartLoadingThread() {
     if (mLoadingThread.joinable() || mLoadingThreadCompleted) return;
     mLoadingThread = std::thread([this] {
         LoadGameData();
+        // SDL keeps per-thread data (its error text) that only its own
+        // threads give back by themselves.
+        SDL_TLSCleanup();
         mLoadingThreadCompleted.store(true);
     });
 }

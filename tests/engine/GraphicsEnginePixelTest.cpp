@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/GraphicsEngine.h"
+#include "platform/Color.h"
+#include "platform/Image.h"
+#include "platform/RenderTarget.h"
+#include "platform/RendererGraphics.h"
+#include "platform/SexyAppBase.h"
+
+namespace {
+
+// Sprites drawn through SDL's software renderer into an 800 by 600 window,
+// then read back.
+class GraphicsEnginePixelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mApp.mChangeDirToProgramFolder = false;
+        mApp.mWidth = 800;
+        mApp.mHeight = 600;
+        mApp.Init();
+        ASSERT_FALSE(mApp.Is3D());
+        mGraphics = std::make_unique<Sexy::RendererGraphics>(mApp.GetRenderTarget());
+        SetGraphics(mApp.mHWnd, mGraphics.get());
+        mApp.GetRenderTarget()->Clear();
+    }
+    void TearDown() override { SetGraphics(0, nullptr); }
+
+    uint32_t PixelAt(int x, int y) {
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(mApp.GetRenderTarget()->ReadPixels(pixels, width, height));
+        EXPECT_EQ(width, 800);
+        EXPECT_EQ(height, 600);
+        return pixels.empty() ? 0 : pixels[static_cast<size_t>(y) * width + x];
+    }
+
+    Sexy::SexyAppBase mApp;
+    std::unique_ptr<Sexy::RendererGraphics> mGraphics;
+};
+
+// Compares the colour channels, allowing for filtering and rounding.
+testing::AssertionResult NearColor(uint32_t actual, uint32_t expected, int tolerance = 6) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        int a = static_cast<int>((actual >> shift) & 0xFF);
+        int e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) {
+            return testing::AssertionFailure() << std::hex << "0x" << (actual & 0xFFFFFF)
+                                               << " is not near 0x" << (expected & 0xFFFFFF);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+Sexy::Image* FourColours() {
+    return new Sexy::Image(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF});
+}
+
+}  // namespace
+
+TEST_F(GraphicsEnginePixelTest, StretchedSpriteCoversItsRectangle) {
+    std::unique_ptr<Sexy::Image> image(FourColours());
+    // 200 by 300 pixels from (99, 149).
+    EXPECT_EQ(DrawSprite(image.get(), 0.25f, 0.5f, 0.25f, 0.5f, 0, 0, 1, 1, kNoTint, 1, 0), 0);
+    EXPECT_TRUE(NearColor(PixelAt(140, 200), 0xFF0000));
+    EXPECT_TRUE(NearColor(PixelAt(250, 200), 0x00FF00));
+    EXPECT_TRUE(NearColor(PixelAt(140, 400), 0x0000FF));
+    EXPECT_TRUE(NearColor(PixelAt(250, 400), 0xFFFFFF));
+    EXPECT_TRUE(NearColor(PixelAt(97, 300), 0x000000, 0)) << "left of the rectangle";
+    EXPECT_TRUE(NearColor(PixelAt(301, 300), 0x000000, 0)) << "right of the rectangle";
+    EXPECT_TRUE(NearColor(PixelAt(200, 147), 0x000000, 0)) << "above the rectangle";
+    EXPECT_TRUE(NearColor(PixelAt(200, 451), 0x000000, 0)) << "below the rectangle";
+}
+
+TEST_F(GraphicsEnginePixelTest, AdditiveSpriteAddsToWhatIsThere) {
+    mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(100, 0, 0));
+    mGraphics->FillRect(0, 0, 800, 600);
+    Sexy::Image image(4, 4, std::vector<uint32_t>(16, 0xFF006432));
+    DrawSprite(&image, 0.5f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 2, 0);
+    EXPECT_TRUE(NearColor(PixelAt(400, 300), 0x646432, 1));
+    EXPECT_TRUE(NearColor(PixelAt(300, 300), 0x640000, 0));
+    // The next sprite without a mode flag is drawn normally again.
+    DrawSprite(&image, 0.5f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 0, 0);
+    EXPECT_TRUE(NearColor(PixelAt(400, 300), 0x006432, 1));
+}
+
+TEST_F(GraphicsEnginePixelTest, TintsMultiplyTheImage) {
+    Sexy::Image white(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFF));
+    struct Case {
+        float x;
+        int32_t color;
+        int flags;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {0.2f, 0x00FF8000, 0, 0xFF8000},                         // alpha 0 is opaque
+        {0.4f, static_cast<int32_t>(0x80FF0000u), 0, 0x800000},  // half transparent
+        {0.6f, kNoTint, 4, 0xA3A3A3},                            // 204 grey at 204 alpha
+        {0.8f, kNoTint, 0, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        DrawSprite(&white, c.x, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, c.color, c.flags, 0);
+    }
+    for (const Case& c : cases) {
+        EXPECT_TRUE(NearColor(PixelAt(static_cast<int>(c.x * 800), 300), c.expected, 2)) << c.x;
+    }
+}
+
+TEST_F(GraphicsEnginePixelTest, TexturesAreMadeAgainAfterTheRendererChanges) {
+    std::unique_ptr<Sexy::Image> image(FourColours());
+    DrawSprite(image.get(), 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 1, 1, kNoTint, 0, 0);
+    EXPECT_NE(image->mNativeTexture, nullptr);
+
+    mApp.Set3D(false, true);
+    EXPECT_EQ(image->mNativeTexture, nullptr) << "the old renderer's texture is gone";
+    mGraphics = std::make_unique<Sexy::RendererGraphics>(mApp.GetRenderTarget());
+    SetGraphics(mApp.mHWnd, mGraphics.get());
+    mApp.GetRenderTarget()->Clear();
+    DrawSprite(image.get(), 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 1, 1, kNoTint, 0, 0);
+    EXPECT_NE(image->mNativeTexture, nullptr);
+    EXPECT_TRUE(NearColor(PixelAt(250, 200), 0xFF0000));
+    EXPECT_TRUE(NearColor(PixelAt(550, 400), 0xFFFFFF));
+
+    // An image deleted while the renderer holds its texture gives it back.
+    image.reset();
+    mApp.Set3D(false, true);
+}
