@@ -21,9 +21,9 @@ namespace {
 // Every sound file carries a dot and a three-letter extension.
 constexpr size_t kExtensionLength = 4;
 
-void LogSoundLine(const char* format, const char* path) {
+void LogSoundLoad(const char* path, bool loaded) {
     char line[kTextCell];
-    std::snprintf(line, sizeof line, format, path);
+    std::snprintf(line, sizeof line, "Loading sound: '%s' ... %s", path, loaded ? "OK" : "FAILED");
     WriteLog(line, LOG_TIME);
 }
 
@@ -128,7 +128,7 @@ int CMusicManager::GetSoundEvent(const char* eventName) {
 int CMusicManager::FindLoadedSound(const char* path) const {
     uint32_t count = GetSoundCount();
     for (uint32_t id = 0; id < count; ++id) {
-        if (std::strcmp(mSoundPaths[id], path) == 0) return static_cast<int>(id);
+        if (std::strncmp(mSoundPaths[id], path, kSoundText) == 0) return static_cast<int>(id);
     }
     return -1;
 }
@@ -156,12 +156,12 @@ int CMusicManager::AddSound(const char* path) {
     Sexy::SoundManager* sounds = FrameworkSounds();
     if (length >= kSoundText || length < kExtensionLength || !sounds ||
         !sounds->LoadSound(id, std::string(path, length - kExtensionLength))) {
-        LogSoundLine("Loading sound: '%s' ... FAILED", path);
+        LogSoundLoad(path, false);
         return -1;
     }
     CopyText(mSoundPaths[id], path);
     mSoundCount.store(id + 1, std::memory_order_release);
-    LogSoundLine("Loading sound: '%s' ... OK", path);
+    LogSoundLoad(path, true);
     return static_cast<int>(id);
 }
 

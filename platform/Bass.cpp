@@ -33,6 +33,7 @@ BassProc GetBassProcAddress(const BassModule* module, const char* name) {
 }
 
 BASS_INSTANCE* LoadBass() {
+    if (gBass) return gBass;
     gBassInstance.mModule = &kBassModule;
     gBassInstance.BASS_Init =
         reinterpret_cast<BassInitProc>(GetBassProcAddress(&kBassModule, "BASS_Init"));

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Level authoring aid: turns the level designs below (ASCII maps plus
 moving bricks and robot patrols) into data/Levels/mission1.txt..mission3.txt
-in the grammar of Part 2.108. The build does not run it: the text files it
+in the game's level grammar. The build does not run it: the text files it
 wrote are the shipped, hand-editable data. Re-run it after changing a design:
 
     /usr/bin/python3 tools/author_levels.py data/Levels
@@ -819,7 +819,7 @@ def mission3():
 
 def write(path, number, levels):
     assert len(levels) == 30, (path, len(levels))
-    out = ["// Orbalo mission %d: thirty levels in the grammar of Part 2.108." % number,
+    out = ["// Orbalo mission %d: thirty levels in the game's level grammar." % number,
            "// Written by tools/author_levels.py from the designs there; grid x 0..14, y 4..22.",
            ""]
     for i, lvl in enumerate(levels):

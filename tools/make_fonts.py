@@ -7,7 +7,7 @@ font_all.png (512x256, 32-px cells) and font_stat.png (256x128, 16-px cells)
 are rendered from DejaVu Sans Bold into the 16 x 8 grid of SymbolList: white
 glyphs with alpha, so the game can tint them. The per-character advances are
 measured and written, in sixteenths of a cell, to the LineNN_Width keys
-(Part 1.104). The template language.ini.in carries every other key; the line
+as the game's font reader expects. The template language.ini.in carries every other key; the line
 "; @FONT_KEYS@" is replaced by SymbolList, the grid size and the widths.
 """
 import os
@@ -22,7 +22,7 @@ ROW, COL = 16, 8
 # Every printable ASCII character but the blank (a blank advances half a cell).
 SYMBOLS = ("ABCDEFGHIJKLMNOPQRSTUVWXYZ" "abcdefghijklmnopqrstuvwxyz" "0123456789"
            ".,:;!?#_-'()/+*%&@\"=<>[]\\^$~{}|`")
-# Part 1.104 draws cell u col..col+0.94 and v row+0.08..row+1 of every cell.
+# The font draws cell u col..col+0.94 and v row+0.08..row+1 of every cell.
 VISIBLE_W = 0.94
 TOP_CUT = 0.08
 
@@ -103,7 +103,8 @@ def main():
         text = f.read()
     if "; @FONT_KEYS@" not in text:
         sys.exit("make_fonts.py: template has no '; @FONT_KEYS@' line")
-    text = text.replace("; @FONT_KEYS@", "\n".join(keys))
+    text = "\n".join("\n".join(keys) if line == "; @FONT_KEYS@" else line
+                     for line in text.split("\n"))
     with open(os.path.join(game_dir, "language.ini"), "w", encoding="ascii", newline="\n") as f:
         f.write(text)
 

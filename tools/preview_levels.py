@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Developer aid: draws levels of the mission files over their background,
-with the walls and the panel, as the game places them (Part 2.108 grid to
-board, Part 2.109 board to window). Not part of the build.
+with the walls and the panel, as the game places them (level grid to
+board, board to window). Not part of the build.
 
 Usage: preview_levels.py GAME_DIR OUT_DIR [mission:level ...]
 """

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Developer aid: draws every menu screen of Menu\\English\\ the way Part 1.107
-draws it (background, images, texts, edits, buttons, sliders, the bitmap font
-of Part 1.104) into PNG previews at 800x600. Not part of the build.
+"""Developer aid: draws every menu screen of Menu\\English\\ the way the game
+draws it (background, images, texts, edits, buttons, sliders, the bitmap
+font) into PNG previews at 800x600. Not part of the build.
 
 Usage: preview_menus.py GAME_DIR OUT_DIR
 """

@@ -138,7 +138,7 @@ def check_images(game, levels, menus):
         for prefix in ROBOT_CHAIN[shown]:
             check_image(game, "Graphics\\%s%s.png" % (prefix, suffix),
                         (w, h) if prefix == shown else None, True)
-    # texture budget (Part 1.103): every image of the four preloaded folders,
+    # texture budget: every image of the four preloaded folders,
     # the lower-case background paths, the language images and the menu images
     entries = set()
     for folder in ["Graphics\\"] + ["Graphics\\%s\\" % m for m in MISSION_FOLDERS]:
@@ -266,7 +266,7 @@ def check_sounds(game, menus):
 
 
 # --------------------------------------------------------------------------
-# Levels: the grammar of Part 2.108, with formatted-scanning semantics.
+# Levels: the level grammar, with formatted-scanning semantics.
 NUM_F = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
 NUM_D = re.compile(r"[+-]?\d+")
 

@@ -6,6 +6,7 @@
 #include "game/Application.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSystem.h"
+#include "platform/Bass.h"
 #include "support/SoundFiles.h"
 
 namespace {
@@ -60,6 +61,37 @@ TEST_F(ApplicationMusicTest, MissingThemeLogsTheBassErrorAndOneRetry) {
     EXPECT_EQ(CountOf(log, "Try BASS_Init"), 1);
     EXPECT_EQ(CountOf(log, "Loading music"), 1);
     EXPECT_FALSE(Sexy::GetAudioMixer()->IsMusicPlaying());
+}
+
+TEST_F(ApplicationMusicTest, MissingBassEntriesAreNotCalled) {
+    struct Case {
+        const char* missing;
+        bool codeLogged, retryLogged;
+    } cases[] = {{"BASS_ErrorGetCode", false, true}, {"BASS_Init", true, false}};
+    for (const Case& c : cases) {
+        Sexy::BASS_INSTANCE* bass = Sexy::LoadBass();
+        const Sexy::BassModule* full = bass->mModule;
+        Sexy::BassEntryPoint kept[2];
+        size_t n = 0;
+        for (size_t i = 0; i < full->count && n < 2; ++i) {
+            if (std::string(full->entries[i].name) != c.missing) kept[n++] = full->entries[i];
+        }
+        ASSERT_EQ(n, 1u) << c.missing;
+        Sexy::BassModule reduced{kept, n};
+        bass->mModule = &reduced;
+        auto init = bass->BASS_Init;
+        bass->BASS_Init =
+            reinterpret_cast<Sexy::BassInitProc>(Sexy::GetBassProcAddress(&reduced, "BASS_Init"));
+
+        StartApplication();
+        std::string log = ReadTextFile("app.log");
+        EXPECT_NE(Find(log, "maintheme.ogg' ... FAILED"), std::string::npos) << c.missing;
+        EXPECT_EQ(Find(log, "BASS error code=") != std::string::npos, c.codeLogged) << c.missing;
+        EXPECT_EQ(Find(log, "Try BASS_Init") != std::string::npos, c.retryLogged) << c.missing;
+        app.reset();
+        bass->mModule = full;
+        bass->BASS_Init = init;
+    }
 }
 
 TEST_F(ApplicationMusicTest, SoundsLoadBehindTheLoadingScreenAndWelcomePlays) {

@@ -56,7 +56,7 @@ TEST(SdlSoundManager, ReloadingAnIdKeepsThePlayingSoundIntact) {
     ASSERT_TRUE(sounds.PlaySound(0));
     ASSERT_TRUE(sounds.LoadSound(0, "Sound\\b"));
     std::vector<int16_t> out(2 * 45000);
-    mixer.Mix(out.data(), 45000);  // under ASan a freed clip would show here
+    mixer.Mix(out.data(), 45000);           // under ASan a freed clip would show here
     EXPECT_NEAR(out[2 * 39000], 3000, 40);  // 20000 frames at 22050 Hz
     EXPECT_EQ(mixer.GetPlayingEffects(), 0);
 }

@@ -71,4 +71,16 @@ TEST_F(SoundDeviceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     EXPECT_FALSE(Sexy::gBass->BASS_Init(-1, 44100, 0, app.mHWnd, nullptr));
 }
 
+TEST_F(SoundDeviceTest, ExitNowWhileSoundsPlayEndsCleanly) {
+    WriteWavFile("Sound/hit.wav", 22050);
+    EXPECT_EXIT(
+        {
+            StartApp();
+            app.mSoundManager->LoadSound(0, "Sound\\hit");
+            app.PlaySoundEffect(0);
+            app.ExitNow(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
