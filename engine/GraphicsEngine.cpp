@@ -134,6 +134,8 @@ int CGraphicsEngine::DeleteAllTexturesMIPMAP() {
             mTextures[i].image = nullptr;
             mTextures[i].name[0] = '\0';
         }
+        // The font image is one of the table's.
+        mFont.fontImage = nullptr;
     }
     WriteLog("DeleteAllTexturesMIPMAP()", 0);
     return 0;

@@ -21,6 +21,8 @@ public:
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
     const std::vector<uint32_t>& GetPixels() const { return mPixels; }
+    // No pixel lets the background through: the renderer may copy it.
+    bool IsOpaque() const { return mOpaque; }
 
     // The renderer's own copy of the pixels, kept with the image. Only the
     // renderer reads or writes these, on the main thread.
@@ -32,6 +34,7 @@ private:
     int mWidth;
     int mHeight;
     std::vector<uint32_t> mPixels;
+    bool mOpaque;
 };
 
 }  // namespace Sexy

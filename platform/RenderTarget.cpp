@@ -59,7 +59,11 @@ bool RenderTarget::MakeRenderer(bool want3D) {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!mRenderer) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Textures take their filtering from this hint when they are made. The
+    // software renderer stretches without filtering, like the 2D path of old:
+    // its filtered stretch with blending goes through scratch surfaces and is
+    // several times slower.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, mAccelerated ? "linear" : "nearest");
     SDL_RenderSetLogicalSize(mRenderer, mWidth, mHeight);
     ++mGeneration;
     return true;
@@ -154,7 +158,12 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
     if (!image || !mRenderer || src.mWidth <= 0 || src.mHeight <= 0) return;
     SDL_Texture* texture = TextureFor(image);
     if (!texture) return;
-    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // Blending an opaque image changes nothing but costs much on the software
+    // renderer (a full-window background above all), so it is copied.
+    bool opaque = image->IsOpaque() && (!colorize || color.mAlpha == 255);
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD
+                                     : opaque ? SDL_BLENDMODE_NONE
+                                              : SDL_BLENDMODE_BLEND);
     if (colorize) {
         SDL_SetTextureColorMod(texture, static_cast<Uint8>(color.mRed),
                                static_cast<Uint8>(color.mGreen), static_cast<Uint8>(color.mBlue));

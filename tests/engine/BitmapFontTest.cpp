@@ -309,3 +309,11 @@ TEST_F(BitmapFontTest, OverlongTextIsCutToACell) {
     DrawFontText(0.0f, 0.5f, 0.01f, kNoTint, 0x10, key.c_str());
     EXPECT_EQ(Calls().size(), 254u);
 }
+
+TEST_F(BitmapFontTest, DeletingTheTexturesTakesTheFontImageAlong) {
+    LoadDefaultFont();
+    DeleteAllTexturesMIPMAP();
+    EXPECT_EQ(GetFontImage(), nullptr);
+    DrawFontText(0.5f, 0.5f, 0.08f, kNoTint, 0, "Score");
+    EXPECT_TRUE(Calls().empty());
+}

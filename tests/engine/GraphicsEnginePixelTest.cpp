@@ -86,6 +86,17 @@ TEST_F(GraphicsEnginePixelTest, AdditiveSpriteAddsToWhatIsThere) {
     EXPECT_TRUE(NearColor(PixelAt(400, 300), 0x006432, 1));
 }
 
+TEST_F(GraphicsEnginePixelTest, TranslucentPixelsBlendAndOpaqueOnesCover) {
+    mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(255, 0, 0));
+    mGraphics->FillRect(0, 0, 800, 600);
+    Sexy::Image glass(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    Sexy::Image paint(4, 4, std::vector<uint32_t>(16, 0xFF0000FF));
+    DrawSprite(&glass, 0.25f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 1, 0);
+    DrawSprite(&paint, 0.75f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 1, 0);
+    EXPECT_TRUE(NearColor(PixelAt(200, 300), 0xFF8080, 2));
+    EXPECT_TRUE(NearColor(PixelAt(600, 300), 0x0000FF, 0));
+}
+
 TEST_F(GraphicsEnginePixelTest, TintsMultiplyTheImage) {
     Sexy::Image white(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFF));
     struct Case {
