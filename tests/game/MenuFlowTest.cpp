@@ -64,6 +64,8 @@ class MenuFlow : public testing::Test {
 protected:
     void SetUp() override {
         CopyGameData();
+        // Unchecked, so that the screenshot shows the box checked by a click.
+        WriteSetting("OPTIONS", "btn3DHardware", "0");
         // Scores of an earlier run, for the list to show and to clear.
         CHighScores earlier;
         earlier.AddHighScore(4200, "Ada");
@@ -160,10 +162,10 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     EXPECT_NEAR(music->volumes.back(), volume, 1e-6);
     EXPECT_NEAR(std::stof(Option("MusicVolume")), volume, 1e-5f);
 
-    bool hardware3D = options.IsButtonChecked("btn3DHardware");
+    ASSERT_FALSE(options.IsButtonChecked("btn3DHardware"));
     Click(0.38f, 0.62f);  // the 3D hardware check box
-    EXPECT_NE(options.IsButtonChecked("btn3DHardware"), hardware3D);
-    EXPECT_EQ(Option("btn3DHardware"), hardware3D ? "0" : "1");
+    EXPECT_TRUE(options.IsButtonChecked("btn3DHardware"));
+    EXPECT_EQ(Option("btn3DHardware"), "1");
     MoveTo(0.1f, 0.1f);
     std::vector<uint32_t> optionsScreen = Screenshot("2-options");
     EXPECT_TRUE(IsCovered(optionsScreen));
