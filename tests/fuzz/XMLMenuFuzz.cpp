@@ -6,22 +6,33 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/XMLMenu.h"
 
 namespace {
 
-// The loader reads and logs in the current folder: give the run a folder of
-// its own.
+// The loader reads and logs in the current folder: the run gets a folder of
+// its own, removed when the run ends.
+std::string scratchFolder;
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    std::filesystem::remove_all(scratchFolder, ignored);
+}
+
 void EnterScratchFolder() {
-    static bool entered = false;
-    if (entered) return;
-    entered = true;
+    if (!scratchFolder.empty()) return;
     std::string pattern = (std::filesystem::temp_directory_path() / "orbalo-fuzz-XXXXXX").string();
-    if (char* folder = mkdtemp(pattern.data())) std::filesystem::current_path(folder);
+    if (!mkdtemp(pattern.data())) std::abort();
+    scratchFolder = pattern;
+    std::filesystem::current_path(scratchFolder);
+    std::atexit(RemoveScratchFolder);
 }
 
 template <size_t N>
