@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -8,16 +9,45 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
 #include "engine/Log.h"
+#include "engine/MusicManager.h"
 #include "engine/Settings.h"
 #include "engine/TextCell.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/objects/EffectQuality.h"
+#include "platform/Bass.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/MusicInterface.h"
 #include "platform/WidgetManager.h"
 
 CApplication* gApplication = nullptr;
+
+namespace {
+
+void LogWithCode(const char* text, int code) {
+    char line[kTextCell];
+    std::snprintf(line, sizeof line, "%s%d", text, code);
+    WriteLog(line, 0);
+}
+
+// When the theme does not load, the music library's error is logged and the
+// audio device is opened once more, for the sounds that follow.
+void RetryMusicDevice(uint32_t window) {
+    Sexy::BASS_INSTANCE* bass = Sexy::gBass;
+    if (!bass) return;
+    auto errorGetCode = reinterpret_cast<Sexy::BassErrorGetCodeProc>(
+        Sexy::GetBassProcAddress(bass->mModule, "BASS_ErrorGetCode"));
+    if (errorGetCode) LogWithCode("BASS error code=", errorGetCode());
+    if (!bass->BASS_Init) return;
+    if (bass->BASS_Init(-1, 44100, 0, window, nullptr)) {
+        WriteLog("Try BASS_Init ... OK", 0);
+    } else if (errorGetCode) {
+        LogWithCode("Try BASS_Init ... FAILED, error = ", errorGetCode());
+    }
+}
+
+}  // namespace
 
 const char* GetLanguageFolder() {
     thread_local char folder[kTextCell];
@@ -79,7 +109,11 @@ void CApplication::Init() {
 }
 
 void CApplication::StartMusic() {
-    // The theme song starts here once the music service exists.
+    const std::string path = "Sound\\maintheme\\maintheme.ogg";
+    bool ok = mMusicInterface->LoadSong(0, path);
+    WriteLog(("Loading music: '" + path + (ok ? "' ... OK" : "' ... FAILED")).c_str(), 0);
+    if (!ok) RetryMusicDevice(mHWnd);
+    mMusicInterface->FadeInSong(0, 0, 0.002, false);
 }
 
 void CApplication::LoadGameData() {
@@ -88,12 +122,11 @@ void CApplication::LoadGameData() {
     mWidgetManager->AddWidget(mBoardWidget);
     mWidgetManager->SetFocus(mBoardWidget);
 
-    // Sound events and volumes are loaded here by their service.
-
+    InitSoundEvents();
+    // The music and effect volumes are set here from the options screen's sliders.
     PreloadImages();
     LoadFont((std::string(GetLanguageFolder()) + "font_all.png").c_str());
-
-    // The sounds are loaded here by their service.
+    LoadSounds("Sound\\");
 }
 
 // Every image of the four image folders goes into the texture table behind
@@ -117,7 +150,7 @@ void CApplication::OnLoadingFinished() {
     SexyAppBase::OnLoadingFinished();
     if (mShutdown.load()) return;
     SetApplicationMode(MENU);
-    // The "welcome.wav" event plays here once sound events exist.
+    PlaySoundById(GetSoundEvent("welcome.wav"), 0);
 }
 
 CApplication::~CApplication() {
@@ -127,7 +160,7 @@ CApplication::~CApplication() {
         mBoardWidget = nullptr;
     }
     DeleteAllTexturesMIPMAP();
-    // The sounds are released here by their service.
+    FreeMusicManager();
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;
 }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/AudioSystem.h"
+#include "platform/Bass.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
@@ -15,6 +17,8 @@
 #include "platform/Registry.h"
 #include "platform/RenderTarget.h"
 #include "platform/RendererGraphics.h"
+#include "platform/SdlMusicInterface.h"
+#include "platform/SdlSoundManager.h"
 #include "platform/SoundManager.h"
 #include "platform/WidgetManager.h"
 
@@ -73,6 +77,21 @@ std::vector<char> LatinBytes(const char* utf8) {
     return bytes;
 }
 
+// The real sound and music when an audio device opens; on a machine without
+// sound the silent ones stay and the game runs on without sound.
+void StartAudio(SoundManager*& soundManager, MusicInterface*& musicInterface) {
+    LoadBass();
+    if (!OpenAudioSystem()) {
+        SetBassErrorCode(BASS_ERROR_INIT);
+        std::fprintf(stderr, "Orbalo: no audio device, the game runs silent: %s\n", SDL_GetError());
+        return;
+    }
+    delete musicInterface;
+    delete soundManager;
+    soundManager = new SdlSoundManager(*GetAudioMixer());
+    musicInterface = new SdlMusicInterface(*GetAudioMixer());
+}
+
 }  // namespace
 
 SexyAppBase::SexyAppBase() {
@@ -86,6 +105,7 @@ SexyAppBase::~SexyAppBase() {
     WaitForLoadingThread();
     delete mMusicInterface;
     delete mSoundManager;
+    if (mInitialized) CloseAudioSystem();
     delete mWidgetManager;
     mRenderTarget.reset();
     if (mInitialized) SDL_Quit();
@@ -115,6 +135,7 @@ void SexyAppBase::Init() {
     mRefreshRate = ClampRefreshRate(mRenderTarget->RefreshRate());
     mUpdateFraction = 100.0f / static_cast<float>(mRefreshRate);
     SDL_StartTextInput();
+    StartAudio(mSoundManager, mMusicInterface);
 
     if (mChangeDirToProgramFolder) SetCurrentFolder(GetProgramFolder());
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Sexy {
+
+// The one sample format of the mixer: every sound and song is converted to it
+// once, when it is loaded.
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+
+// A decoded sound: interleaved signed 16-bit stereo frames at kMixRate.
+struct AudioClip {
+    std::vector<int16_t> samples;
+    size_t FrameCount() const { return samples.size() / kMixChannels; }
+};
+
+}  // namespace Sexy

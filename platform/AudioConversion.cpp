@@ -1,0 +1,34 @@
+#include "platform/AudioConversion.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstring>
+
+namespace Sexy {
+
+bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* data, size_t size,
+                        AudioClip& clip) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                          kMixChannels, kMixRate) < 0) {
+        return false;
+    }
+    size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    size = frameBytes ? size - size % frameBytes : 0;
+    if (size == 0 || cvt.len_mult <= 0 || size > static_cast<size_t>(INT_MAX / cvt.len_mult)) {
+        return false;
+    }
+    std::vector<uint8_t> buffer(size * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, size);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(size);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : size;
+    clip.samples.resize(outBytes / sizeof(int16_t));
+    std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(int16_t));
+    clip.samples.resize(clip.FrameCount() * kMixChannels);
+    return clip.FrameCount() > 0;
+}
+
+}  // namespace Sexy
