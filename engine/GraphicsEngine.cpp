@@ -71,6 +71,8 @@ Sexy::Image* CGraphicsEngine::FindTexture(const char* name) const {
 }
 
 Sexy::Image* CGraphicsEngine::AddTexture(const char* folder, const char* file) {
+    if (!folder) folder = "";
+    if (!file) file = "";
     if (GetTextureCount() >= kMaxTextures) {
         WriteLog("Overflow error: maximum textures count", 0);
         return nullptr;
@@ -271,6 +273,7 @@ int32_t CGraphicsEngine::DrawGauge(Sexy::Image* frameImage, Sexy::Image* fillIma
 }
 
 int CGraphicsEngine::CountImages(const char* folder) const {
+    if (!folder) return 0;
     size_t count = 0;
     for (const char* mask : kImageMasks) {
         count += Sexy::FindFiles(std::string(folder) + mask).size();
@@ -288,6 +291,7 @@ void CGraphicsEngine::WriteBrightnessIfMissing() const {
 
 bool CGraphicsEngine::LoadNextImage(const char* folder, int flags) {
     WriteBrightnessIfMissing();
+    if (!folder) return false;
     if (flags & 1) {
         mPreloadList.clear();
         mPreloadIndex = 0;

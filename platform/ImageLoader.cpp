@@ -28,21 +28,19 @@ SDL_Surface* Decode(SDL_RWops* file, const std::string& path) {
     return nullptr;
 }
 
-// SDL_image keeps unguarded state of its own (which decoders it has set up),
-// so the loading thread and the main thread decode one at a time.
+// SDL_image keeps unguarded state of its own (which decoders it has set up)
+// and SDL shares pixel formats between surfaces, so the loading thread and
+// the main thread read one image at a time.
 std::mutex decodeMutex;
 
 }  // namespace
 
 Image* LoadImageFromFile(const std::string& gamePath) {
     std::string path = ResolvePath(gamePath);
+    std::lock_guard<std::mutex> lock(decodeMutex);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
-    SDL_Surface* decoded = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(decodeMutex);
-        decoded = Decode(file, path);
-    }
+    SDL_Surface* decoded = Decode(file, path);
     SDL_RWclose(file);
     if (!decoded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);

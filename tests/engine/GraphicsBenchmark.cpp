@@ -70,10 +70,24 @@ private:
     std::unique_ptr<Sexy::RendererGraphics> mGraphics;
 };
 
+// Headless: SDL's dummy video and audio drivers, set before anything starts.
+const bool kDummyDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+
 Scene& TheScene() {
     static Scene scene;
     return scene;
 }
+
+// What a present of nothing costs, to read the figures below by.
+void BM_PresentEmpty(benchmark::State& state) {
+    Scene& scene = TheScene();
+    for (auto _ : state) scene.Target()->Present();
+}
+BENCHMARK(BM_PresentEmpty);
 
 // The renderer queues its draws and does them when the frame is presented,
 // so every run of 100 sprites ends with a present; the time is per sprite.
@@ -167,12 +181,4 @@ BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
