@@ -741,7 +741,8 @@ def check_language(game, menus):
 
 # --------------------------------------------------------------------------
 def check_config(game):
-    p = os.path.join(game, "config.ini")
+    # The shipped file, not the game folder's copy, which the game itself changes.
+    p = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "config.ini")
     if not os.path.isfile(p):
         fail("config.ini missing")
         return

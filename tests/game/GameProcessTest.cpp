@@ -16,10 +16,28 @@ extern char** environ;
 
 namespace {
 
-// Starts the built game in the current folder and ends it with SIGTERM once
-// its log shows the line awaited.
+// A game folder of the test's own: a copy of the program and of the files the
+// game writes, the rest of the data linked, so that the build's folder stays
+// as it was built.
+std::string MakeGameCopy() {
+    namespace fs = std::filesystem;
+    fs::path copy = fs::current_path() / "game";
+    fs::create_directory(copy);
+    for (const fs::directory_entry& entry : fs::directory_iterator(GameFolder())) {
+        std::string name = entry.path().filename().string();
+        if (name == "orbalo" || name == "config.ini") {
+            fs::copy_file(entry.path(), copy / name);
+        } else if (name != "app.log" && name != "players.ini" && name != "scores.ini") {
+            fs::create_symlink(entry.path(), copy / name);
+        }
+    }
+    return (copy / "orbalo").string();
+}
+
+// Starts the game from the current folder and ends it with SIGTERM once its
+// log shows the line awaited.
 int RunGameUntil(const std::string& awaited, std::chrono::seconds limit) {
-    std::string program = GameFolder() + "/orbalo";
+    std::string program = MakeGameCopy();
     char* argv[] = {program.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
@@ -53,4 +71,6 @@ TEST(GameProcess, EndedBySigtermWritesTheWholeSessionLog) {
     EXPECT_NE(menu, std::string::npos);
     EXPECT_NE(finished, std::string::npos) << log;
     EXPECT_NE(ReadTextFile("config.ini").find("Name=ENGLISH"), std::string::npos);
+    EXPECT_NE(log.find("Loading music: 'Sound\\maintheme\\maintheme.ogg' ... OK"),
+              std::string::npos);
 }
