@@ -12,6 +12,7 @@
 #include "platform/SexyAppBase.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ std::string FullRow() {
 class BitmapFontTest : public testing::Test {
 protected:
     void SetUp() override {
-        mApp.mChangeDirToProgramFolder = false;
-        mApp.mWidth = 800;
-        mApp.mHeight = 600;
-        mApp.Init();
+        StartHeadless(mApp);
         SetGraphics(mApp.mHWnd, &mRecorder);
         SetLanguageName("ENGLISH");
         ASSERT_TRUE(test_images::WritePng("English/font_all.png", 256, 128, 0xFFFFFFFF));

@@ -15,6 +15,7 @@
 #include "platform/SexyAppBase.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ public:
         test_images::WritePng("English/font_all.png", 512, 256, font);
         test_images::WritePng("Graphics/abcdefgh.png", 36, 20, 0xFFFF8000);
 
-        mApp.mChangeDirToProgramFolder = false;
-        mApp.mWidth = 800;
-        mApp.mHeight = 600;
-        mApp.Init();
+        StartHeadless(mApp);
         mGraphics = std::make_unique<Sexy::RendererGraphics>(mApp.GetRenderTarget());
         SetGraphics(mApp.mHWnd, mGraphics.get());
         LoadFont("English\\font_all.png");

@@ -9,6 +9,7 @@
 #include "platform/RenderTarget.h"
 #include "platform/RendererGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ namespace {
 class GraphicsEnginePixelTest : public testing::Test {
 protected:
     void SetUp() override {
-        mApp.mChangeDirToProgramFolder = false;
-        mApp.mWidth = 800;
-        mApp.mHeight = 600;
-        mApp.Init();
+        StartHeadless(mApp);
         ASSERT_FALSE(mApp.Is3D());
         mGraphics = std::make_unique<Sexy::RendererGraphics>(mApp.GetRenderTarget());
         SetGraphics(mApp.mHWnd, mGraphics.get());

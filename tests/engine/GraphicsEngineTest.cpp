@@ -12,6 +12,7 @@
 #include "platform/SexyAppBase.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ using Sexy::Rect;
 class GraphicsEngineTest : public testing::Test {
 protected:
     void SetUp() override {
-        mApp.mChangeDirToProgramFolder = false;
-        mApp.mWidth = 800;
-        mApp.mHeight = 600;
-        mApp.Init();
+        StartHeadless(mApp);
         SetGraphics(mApp.mHWnd, &mRecorder);
     }
     void TearDown() override {

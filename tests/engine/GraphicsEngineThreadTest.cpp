@@ -12,6 +12,7 @@
 #include "platform/SexyAppBase.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/HeadlessApp.h"
 
 // The loading thread preloads a folder while the main thread draws the
 // loading bar and asks for some of the same images itself.
@@ -26,10 +27,7 @@ TEST(GraphicsEngineThreads, PreloadingWhileTheMainThreadDraws) {
     ASSERT_TRUE(test_images::WritePng("English/loading_full.png", 200, 40, 0xFFFFFFFF));
 
     Sexy::SexyAppBase app;
-    app.mChangeDirToProgramFolder = false;
-    app.mWidth = 800;
-    app.mHeight = 600;
-    app.Init();
+    StartHeadless(app);
     Sexy::RecordingGraphics recorder;
     SetGraphics(app.mHWnd, &recorder);
 

@@ -15,6 +15,7 @@
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/TempFolder.h"
+#include "support/HeadlessApp.h"
 
 // A plain uncompressed 32-bit TGA image of one colour.
 inline void WriteTgaFile(const std::string& path, int width, int height,
@@ -70,8 +71,7 @@ protected:
     void SetUp() override {
         app.mWidth = 800;
         app.mHeight = 600;
-        app.mChangeDirToProgramFolder = false;
-        app.Init();
+        StartHeadless(app);
         delete app.mSoundManager;
         app.mSoundManager = sounds;
         SetGraphics(app.mHWnd, &graphics);

@@ -6,6 +6,7 @@
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/SoundFiles.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST(MusicManagerFiles, DamagedFilesLogFailedAndTheRestLoad) {
     if (haveOgg) WriteTextFile("Sound/cut.ogg", ReadTextFile("Sound/tone.ogg").substr(0, 60));
 
     Sexy::SexyAppBase app;
-    app.mChangeDirToProgramFolder = false;
-    app.Init();
+    StartHeadless(app);
     ASSERT_FALSE(app.mSoundManager->IsSilent());
     WriteTextFile("sound.ini", "[good.wav]\nfile0=Sound\\good.wav\n");
     InitSoundEvents();

@@ -8,6 +8,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Bass.h"
 #include "support/SoundFiles.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ protected:
     void StartApplication() {
         WriteTextFile("config.ini", "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\n");
         app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
+        StartHeadless(*app);
     }
     std::unique_ptr<CApplication> app;
 };

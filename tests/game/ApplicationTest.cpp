@@ -11,14 +11,14 @@
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
 #include "support/TempFolder.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
 // The application started headless in the test's folder, loaded and ready.
 std::unique_ptr<CApplication> StartApplication() {
     auto app = std::make_unique<CApplication>();
-    app->mChangeDirToProgramFolder = false;
-    app->Init();
+    StartHeadless(*app);
     app->StartLoadingThread();
     app->WaitForLoadingThread();
     app->Step();
@@ -76,8 +76,7 @@ TEST(Application, LogRunsFromSessionStartThroughTheModesToSessionEnd) {
 
 TEST(Application, ClosingDuringLoadingNeverReachesTheMenu) {
     auto app = std::make_unique<CApplication>();
-    app->mChangeDirToProgramFolder = false;
-    app->Init();
+    StartHeadless(*app);
     app->QueueInput(Sexy::InputEvent::Simple(Sexy::InputEvent::QUIT));
     app->Run();
     EXPECT_EQ(CurrentApplicationMode, INTRODUCTION);

@@ -12,6 +12,7 @@
 #include "platform/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ void WriteGameData() {
 // The application after its loading thread, still on the loading screen.
 std::unique_ptr<CApplication> LoadApplication() {
     auto app = std::make_unique<CApplication>();
-    app->mChangeDirToProgramFolder = false;
-    app->Init();
+    StartHeadless(*app);
     app->StartLoadingThread();
     app->WaitForLoadingThread();
     return app;
@@ -161,8 +161,7 @@ TEST(LoadingScreen, BarGrowsWhileTheLoadingThreadWorks) {
                               0xFF00FF00);
     }
     auto app = std::make_unique<CApplication>();
-    app->mChangeDirToProgramFolder = false;
-    app->Init();
+    StartHeadless(*app);
     RecordingGraphics recorder;
     app->SetTestGraphics(&recorder);
     app->StartLoadingThread();

@@ -17,6 +17,7 @@
 #include "platform/MusicInterface.h"
 #include "platform/SoundManager.h"
 #include "support/TempFolder.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ protected:
         earlier.AddHighScore(700, "Hard");
 
         app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
+        StartHeadless(*app);
         delete app->mMusicInterface;
         app->mMusicInterface = music;
         delete app->mSoundManager;
@@ -234,8 +234,7 @@ TEST_F(MenuActions, StartWithoutScoresFileWritesAnEmptyOne) {
     app.reset();
     std::remove("scores.ini");
     app = std::make_unique<CApplication>();
-    app->mChangeDirToProgramFolder = false;
-    app->Init();
+    StartHeadless(*app);
     std::string file = ReadTextFile("scores.ini");
     EXPECT_NE(file.find("[HIGH SCORES]"), std::string::npos);
     EXPECT_NE(file.find("Data=" + std::string(7200, '0') + "00"), std::string::npos);

@@ -20,6 +20,7 @@
 #include "platform/MusicInterface.h"
 #include "platform/RenderTarget.h"
 #include "support/TempFolder.h"
+#include "support/HeadlessApp.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,7 @@ protected:
         earlier.AddHighScore(150, "Guest");
 
         app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
+        StartHeadless(*app);
         delete app->mMusicInterface;
         app->mMusicInterface = music;
         app->StartLoadingThread();

@@ -12,6 +12,7 @@
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/SoundFiles.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ using Clock = std::chrono::steady_clock;
 class SoundDeviceTest : public testing::Test {
 protected:
     void StartApp() {
-        app.mChangeDirToProgramFolder = false;
-        app.Init();
+        StartHeadless(app);
     }
     Sexy::SexyAppBase app;
 };

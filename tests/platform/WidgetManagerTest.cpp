@@ -9,6 +9,7 @@
 #include "platform/SexyAppBase.h"
 #include "platform/Widget.h"
 #include "platform/WidgetManager.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ private:
 class InputThroughTheApplication : public testing::Test {
 protected:
     void SetUp() override {
-        app.mChangeDirToProgramFolder = false;
-        app.mWidth = 800;
-        app.mHeight = 600;
-        app.Init();
+        StartHeadless(app);
         widget.Resize(0, 0, 800, 600);
         app.mWidgetManager->AddWidget(&widget);
         app.mWidgetManager->SetFocus(&widget);
