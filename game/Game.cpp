@@ -60,7 +60,7 @@ const char* DifficultyButtonName(int difficulty) {
 
 }  // namespace
 
-CGame::CGame(void*) {
+CGame::CGame(uint32_t) {
     FieldBorders.push_back(kLeftWall);
     FieldBorders.push_back(kTopWall);
     FieldBorders.push_back(kRightWall);

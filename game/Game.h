@@ -36,7 +36,7 @@ public:
     static constexpr int kStatLabelCount = 6;
     static constexpr int kMaxInstructions = 10;
 
-    explicit CGame(void* window);
+    explicit CGame(uint32_t window);
     ~CGame();
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;

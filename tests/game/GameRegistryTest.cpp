@@ -29,7 +29,7 @@ class GameRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
         FieldBorders.clear();
-        mGame = std::make_unique<CGame>(nullptr);
+        mGame = std::make_unique<CGame>(0);
     }
     void TearDown() override {
         mGame.reset();

@@ -55,7 +55,7 @@ const SettingCase kGameplaySettings[] = {
 };
 
 TEST_F(GameTest, WithoutConfigEverySettingHasItsDefault) {
-    CGame game(nullptr);
+    CGame game(0);
     for (const auto& setting : kGameplaySettings) {
         EXPECT_FLOAT_EQ(game.*setting.field, setting.defaultValue) << setting.key;
     }
@@ -63,7 +63,7 @@ TEST_F(GameTest, WithoutConfigEverySettingHasItsDefault) {
 }
 
 TEST_F(GameTest, NewGameHoldsNoLevelAndSetsTheWalls) {
-    CGame game(nullptr);
+    CGame game(0);
     EXPECT_EQ(FieldBorders, (std::vector<float>{3.0f, 87.0f, 84.5f}));
     EXPECT_EQ(game.GameMode, PLAY);
     EXPECT_EQ(game.missionNumber, 1);
@@ -89,7 +89,7 @@ TEST_F(GameTest, SettingsComeFromConfigAndAreNotWrittenBack) {
         "Intermission=3.5 seconds\nLogDelay=-0.5\nBrickParticlesNum=40\nOrbaloSpeed=2\n"
         "[VIDEO]\nMultisampling=4\n";
     WriteTextFile("config.ini", config);
-    CGame game(nullptr);
+    CGame game(0);
     EXPECT_FLOAT_EQ(game.mouseSensitivity, 0.8f);
     EXPECT_FLOAT_EQ(game.MinBallSpeed, 0.25f);
     EXPECT_EQ(game.MaxBallSpeed, 0.0f) << "not a number reads as 0";
@@ -118,7 +118,7 @@ TEST_F(GameTest, StatLabelsAreTheLanguageTextsFetchedOnce) {
                   "[ENGLISH]\nstats_LEVEL=LEVEL\nstats_MISSION=MISSION\nstats_SPEED=SPEED\n"
                   "stats_SCORE=SCORE\nstats_LIVES=LIVES\n");
     SetLanguageName("ENGLISH");
-    CGame game(nullptr);
+    CGame game(0);
     const char* expected[] = {"LEVEL", "MISSION", "SPEED", "SCORE", "", "LIVES"};
     for (int i = 0; i < CGame::kStatLabelCount; ++i) {
         EXPECT_STREQ(game.statLabels[i], expected[i]) << "label " << i;
@@ -144,7 +144,7 @@ protected:
                           "</Screen>");
             ASSERT_TRUE(gMenuScreens[screen].LoadXMLMenu(file));
         }
-        mGame = std::make_unique<CGame>(nullptr);
+        mGame = std::make_unique<CGame>(0);
     }
     void TearDown() override {
         mGame.reset();

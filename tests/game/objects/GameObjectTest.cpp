@@ -29,7 +29,7 @@ protected:
         mApp.mHeight = 600;
         mApp.Init();
         SetGraphics(mApp.mHWnd, &mRecorder);
-        mGame = std::make_unique<CGame>(nullptr);
+        mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }
     void TearDown() override {
