@@ -119,7 +119,7 @@ void CApplication::Init() {
     SetCustomCursors(true);
     Sexy::ShowCursor(false);
 
-    // The game object is created here once it exists.
+    gGame = new CGame(mHWnd);
 
     WriteLog("Init()", LOG_TIME);
     // A second seed, from the tick count, so that two starts within the same
@@ -131,8 +131,8 @@ void CApplication::Init() {
     // from here on.
     if (!gHighScores.LoadHighScores()) gHighScores.SaveHighScores();
 
-    // Player profiles and the mouse speed are loaded here once their
-    // services exist.
+    // Player profiles are loaded here once their service exists.
+    gGame->setMouseSpeed(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MouseSpeed"));
 
     StartMusic();
 }
@@ -191,6 +191,8 @@ CApplication::~CApplication() {
     }
     DeleteAllTexturesMIPMAP();
     FreeMusicManager();
+    delete gGame;
+    gGame = nullptr;
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;
 }
@@ -200,7 +202,7 @@ ApplicationMode CApplication::GetPreviousApplicationMode() const {
 }
 
 void CApplication::UpdateCursorVisibility() {
-    bool hidden = CurrentApplicationMode == GAME || CurrentApplicationMode == INTRODUCTION;
-    // The game-complete screen shows the pointer; that state comes from the game object.
+    bool hidden = (CurrentApplicationMode == GAME || CurrentApplicationMode == INTRODUCTION) &&
+                  !(gGame && gGame->GameMode == GAME_COMPLETE);
     SetCustomCursors(!hidden);
 }

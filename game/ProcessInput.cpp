@@ -4,6 +4,7 @@
 #include "engine/MusicManager.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
+#include "game/Game.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
@@ -86,6 +87,21 @@ void CarryOutOptions(CApplication& application, const char* action) {
     }
 }
 
+// Ending a game from the pause enters its score in the player's table.
+void CarryOutPause(const char* action) {
+    if (Is(action, "procOptions")) {
+        SetApplicationMode(OPTIONS);
+    } else if (Is(action, "procResume")) {
+        SetApplicationMode(GAME);
+    } else if (Is(action, "procEnd")) {
+        gGame->clear();
+        gHighScores.SelectScoreTable(gGame->player.difficulty);
+        bool placed = gHighScores.AddHighScore(static_cast<uint32_t>(gGame->score),
+                                               gGame->player.name.c_str());
+        SetApplicationMode(placed ? SCORES : MENU);
+    }
+}
+
 void CarryOutClearConfirmation(const char* action) {
     if (Is(action, "procYes")) {
         gHighScores.ClearHighScores();
@@ -100,8 +116,7 @@ void CarryOutCredits(CApplication& application, const char* action) {
 }
 
 // The current mode's screen reads the message; its action is carried out.
-// The player screens and the pause screen are read here once the player
-// list and the game object exist.
+// The player screens are read here once the player list exists.
 void DispatchToScreen(CApplication& application, const InputMessage& message) {
     auto read = [&message](MenuScreenId screen) {
         return gMenuScreens[screen].HandleMenuMessage(message);
@@ -124,6 +139,9 @@ void DispatchToScreen(CApplication& application, const InputMessage& message) {
             break;
         case CREDITS:
             CarryOutCredits(application, read(CREDITS_SCREEN));
+            break;
+        case GAME_PAUSE:
+            CarryOutPause(read(PAUSE_SCREEN));
             break;
         default:
             break;
