@@ -16,6 +16,7 @@
 #include "engine/XMLMenu.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/PlayerList.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Bass.h"
 #include "platform/Clock.h"
@@ -131,8 +132,8 @@ void CApplication::Init() {
     // from here on.
     if (!gHighScores.LoadHighScores()) gHighScores.SaveHighScores();
 
-    // Player profiles and the mouse speed are loaded here once their
-    // services exist.
+    gPlayerList.Load();
+    // The mouse speed is handed to the game object here once it exists.
 
     StartMusic();
 }
