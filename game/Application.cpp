@@ -120,7 +120,7 @@ void CApplication::Init() {
     SetCustomCursors(true);
     Sexy::ShowCursor(false);
 
-    // The game object is created here once it exists.
+    gGame = new CGame(mHWnd);
 
     WriteLog("Init()", LOG_TIME);
     // A second seed, from the tick count, so that two starts within the same
@@ -133,7 +133,7 @@ void CApplication::Init() {
     if (!gHighScores.LoadHighScores()) gHighScores.SaveHighScores();
 
     gPlayerList.Load();
-    // The mouse speed is handed to the game object here once it exists.
+    gGame->setMouseSpeed(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MouseSpeed"));
 
     StartMusic();
 }
@@ -192,6 +192,8 @@ CApplication::~CApplication() {
     }
     DeleteAllTexturesMIPMAP();
     FreeMusicManager();
+    delete gGame;
+    gGame = nullptr;
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
     if (gApplication == this) gApplication = nullptr;
 }
@@ -201,7 +203,7 @@ ApplicationMode CApplication::GetPreviousApplicationMode() const {
 }
 
 void CApplication::UpdateCursorVisibility() {
-    bool hidden = CurrentApplicationMode == GAME || CurrentApplicationMode == INTRODUCTION;
-    // The game-complete screen shows the pointer; that state comes from the game object.
+    bool hidden = (CurrentApplicationMode == GAME || CurrentApplicationMode == INTRODUCTION) &&
+                  !(gGame && gGame->GameMode == GAME_COMPLETE);
     SetCustomCursors(!hidden);
 }

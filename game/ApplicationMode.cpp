@@ -4,6 +4,7 @@
 
 #include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
+#include "game/Game.h"
 #include "platform/Input.h"
 
 ApplicationMode CurrentApplicationMode = MENU;
@@ -38,8 +39,12 @@ void SetApplicationMode(ApplicationMode mode) {
     Sexy::GetCursorPos(x, y);
     Sexy::SetCursorPos(x, y + 1);
 
-    // Whether the options were opened from the pause is kept by the game
-    // object, which records it here once it exists.
+    // The options screen goes back to where it was opened from; a detour
+    // through the credits keeps the way back.
+    if (mode == OPTIONS && gGame) {
+        if (PreviousApplicationMode == GAME_PAUSE) gGame->optionsFromPause = 1;
+        if (PreviousApplicationMode == MENU) gGame->optionsFromPause = 0;
+    }
 
     if (mode == GAME) {
         // Play keeps the pointer pinned to the centre of the client area.

@@ -11,6 +11,7 @@
 #include "engine/TextCell.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
+#include "game/Game.h"
 #include "game/InputMessage.h"
 #include "platform/Color.h"
 #include "platform/Graphics.h"
@@ -42,8 +43,9 @@ void CBoardWidget::Update() {
 
 void CBoardWidget::UpdateFrame(float fraction) {
     FrameStep = fraction * 0.01f;
+    if (gGame) gGame->frameCounter += 1;
     mApplication->UpdateCursorVisibility();
-    // The game object's frame counter and its mode handler run here in GAME.
+    // The game object's mode handler runs here in GAME.
 }
 
 void CBoardWidget::OnFocusLost() {

@@ -1,14 +1,120 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/HighScores.h"
+#include "engine/LangText.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
+#include "game/objects/Entity.h"
+#include "game/objects/GameObject.h"
+#include "game/objects/Target.h"
 
 CGame* gGame = nullptr;
 std::vector<float> FieldBorders;
+
+namespace {
+
+constexpr float kLeftWall = 3.0f;
+constexpr float kTopWall = 87.0f;
+constexpr float kRightWall = 84.5f;
+// Where the purge puts a destroyed brick or robot: outside the field, where no
+// ball or shot meets it, until the board is cleared.
+constexpr float kOutOfPlayX = 200.0f;
+
+const char* const kStatLabelKeys[CGame::kStatLabelCount] = {
+    "stats_LEVEL", "stats_MISSION", "stats_SPEED", "stats_SCORE", "stats_TIME", "stats_LIVES"};
+
+// Takes the first entry equal to item out of list; true when there was one.
+template <typename T, typename U>
+bool TakeOut(std::vector<T*>& list, U* item) {
+    auto found = std::find(list.begin(), list.end(), item);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+template <typename T, typename U>
+bool Holds(const std::vector<T*>& list, U* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <typename List>
+void Release(List& list) {
+    List().swap(list);
+}
+
+bool RefuseTooMany() {
+    WriteLog("Level error: too many objects.", 0);
+    return false;
+}
+
+const char* DifficultyButtonName(int difficulty) {
+    if (difficulty == 0) return "btnEasy";
+    if (difficulty == 2) return "btnHard";
+    return "btnNormal";
+}
+
+}  // namespace
+
+CGame::CGame(uint32_t) {
+    FieldBorders.push_back(kLeftWall);
+    FieldBorders.push_back(kTopWall);
+    FieldBorders.push_back(kRightWall);
+    loadSettings();
+    ballKind = 0;  // the usual ball
+    startBallSpeed = 0.4f;
+    pendingSplits = 0;
+    for (int i = 0; i < kStatLabelCount; ++i)
+        CopyText(statLabels[i], GetLangText(kStatLabelKeys[i]));
+}
+
+CGame::~CGame() {
+    clear();
+    Release(shownMessages);
+    Release(pendingMessages);
+    Release(robots);
+    Release(pendingRobots);
+    Release(particleSystems);
+}
+
+void CGame::loadSettings() {
+    loadFloatSetting("MOUSE", "MouseSensitivity", &mouseSensitivity, 0.5f);
+    const struct {
+        const char* key;
+        float* value;
+        float defaultValue;
+    } gameplay[] = {
+        {"MinBallSpeed", &MinBallSpeed, 0.1f},
+        {"MaxBallSpeed", &MaxBallSpeed, 1.2f},
+        {"EasyStartBallSpeed", &EasyStartBallSpeed, 0.2f},
+        {"NormalStartBallSpeed", &NormalStartBallSpeed, 0.4f},
+        {"HardStartBallSpeed", &HardStartBallSpeed, 0.6f},
+        {"DBallSpeed", &DBallSpeed, 0.01f},
+        {"DBallRotationAngle", &DBallRotationAngle, 0.06f},
+        {"DRobotRotationAngle", &DRobotRotationAngle, 0.06f},
+        {"ExplosionDelay", &ExplosionDelay, 0.1f},
+        {"SlowBonus", &SlowBonus, 10.0f},
+        {"FastBonus", &FastBonus, 10.0f},
+        {"BulletPeriod", &BulletPeriod, 0.1f},
+        {"BulletSpeed", &BulletSpeed, 0.1f},
+        {"BonusSpeed", &BonusSpeed, 0.4f},
+        {"BrickParticlesSpeed", &BrickParticlesSpeed, 0.75f},
+        {"PrepareLevel", &PrepareLevel, 0.07f},
+        {"DeviceFly", &DeviceFly, 0.03f},
+        {"DeviceFlyAway", &DeviceFlyAway, 0.03f},
+        {"Intermission", &Intermission, 2.0f},
+        {"DeviceAngle", &DeviceAngle, 9.0f},
+        {"DDeviceAngle", &DDeviceAngle, 32.0f},
+        {"LogDelay", &LogDelay, 0.01f},
+    };
+    for (const auto& setting : gameplay) {
+        loadFloatSetting("GAMEPLAY", setting.key, setting.value, setting.defaultValue);
+    }
+}
 
 void CGame::loadFloatSetting(const char* section, const char* key, float* value,
                              float defaultValue) {
@@ -22,14 +128,124 @@ void CGame::loadIntSetting(const char* section, const char* key, int* value, int
     *value = ReadSetting(section, key, text) ? std::atoi(text) : defaultValue;
 }
 
-void CGame::setMouseSpeed(float value) {
-    mouseSensitivity = value;
+bool CGame::addObject(CEntity* object) {
+    if (objects.size() >= kMaxObjects) return RefuseTooMany();
+    objects.push_back(object);
+    return true;
 }
 
-static const char* DifficultyButtonName(int difficulty) {
-    if (difficulty == 0) return "btnEasy";
-    if (difficulty == 2) return "btnHard";
-    return "btnNormal";
+// A target, shot or effect taken by its own list but refused by the master list
+// stays in its own list: it is drawn and met, but neither moved nor owned.
+bool CGame::addBrick(CTarget* brick) {
+    if (bricks.size() >= kMaxObjects) return RefuseTooMany();
+    bricks.push_back(brick);
+    return addObject(brick);
+}
+
+bool CGame::addShot(CGameObject* shot) {
+    if (shots.size() >= kMaxObjects) return RefuseTooMany();
+    shots.push_back(shot);
+    return addObject(shot);
+}
+
+bool CGame::addEffect(CGameObject* effect) {
+    if (effects.size() >= kMaxObjects) return RefuseTooMany();
+    effects.push_back(effect);
+    return addObject(effect);
+}
+
+bool CGame::addBonus(CGameObject* bonus) {
+    bonuses.push_back(bonus);
+    return addObject(bonus);
+}
+
+void CGame::removeObject(CEntity* object) {
+    if (TakeOut(objects, object)) delete object;
+}
+
+void CGame::removeBall(CGameObject* ball) {
+    TakeOut(balls, ball);
+    removeObject(ball);
+}
+
+void CGame::removeBonus(CGameObject* bonus) {
+    TakeOut(bonuses, bonus);
+    removeObject(bonus);
+}
+
+void CGame::removeEffect(CGameObject* effect) {
+    TakeOut(effects, effect);
+    removeObject(effect);
+}
+
+void CGame::markShotDead(CGameObject* shot) {
+    if (Holds(shots, shot)) shot->dead = 1;
+}
+
+void CGame::takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets) {
+    for (size_t i = 0; i < targets.size();) {
+        CTarget* target = targets[i];
+        if (!target->dead) {
+            ++i;
+            continue;
+        }
+        target->countDestroyed();
+        target->x = kOutOfPlayX;
+        destroyedTargets.push_back(target);
+        targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CGame::removeDeadObjects() {
+    takeDeadTargetsOutOfPlay(bricks);
+    takeDeadTargetsOutOfPlay(robots);
+    for (size_t i = 0; i < shots.size();) {
+        if (!shots[i]->dead) {
+            ++i;
+            continue;
+        }
+        removeObject(shots[i]);
+        shots.erase(shots.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (size_t i = 0; i < particleSystems.size();) {
+        if (!particleSystems[i]->dead) {
+            ++i;
+            continue;
+        }
+        delete particleSystems[i];
+        particleSystems.erase(particleSystems.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CGame::clear() {
+    while (!objects.empty()) removeObject(objects.front());
+    Release(objects);
+    Release(destroyedTargets);
+    Release(bricks);
+    Release(bonuses);
+    Release(effects);
+    Release(shots);
+    Release(balls);
+
+    shownMessages.clear();
+    pendingMessages.clear();
+    typedChars = 0;
+
+    robots.clear();
+    for (CTarget* robot : pendingRobots) delete robot;
+    pendingRobots.clear();
+
+    for (CEntity* system : particleSystems) delete system;
+    particleSystems.clear();
+
+    // The bricks-left and brother counters start again from 0 here once the
+    // bricks keep them.
+    // The paddle, once there is one, gives back its three parts here
+    // (DeviceComplex::releaseParts) and is deleted, leaving device null.
+}
+
+void CGame::setMouseSpeed(float value) {
+    mouseSensitivity = value;
 }
 
 void CGame::setCurrentPlayer(PlayerRecord record) {

@@ -36,7 +36,7 @@ public:
     static constexpr int kStatLabelCount = 6;
     static constexpr int kMaxInstructions = 10;
 
-    explicit CGame(void* window);
+    explicit CGame(uint32_t window);
     ~CGame();
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
@@ -70,7 +70,6 @@ public:
     // Takes a copy of the current player and shows its difficulty on the map
     // and the high-score screen.
     void setCurrentPlayer(PlayerRecord record);
-
     float playTime = 0.0f;
     float inputStamp = 0.0f;
     std::vector<CEntity*> objects;
@@ -136,6 +135,10 @@ public:
     float mouseDx = 0.0f;
     float mouseSensitivity = 0.0f;
     int32_t optionsFromPause = 0;
+
+private:
+    void loadSettings();
+    void takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets);
 };
 
 // The one game object; null until the application's Init creates it.

@@ -36,7 +36,7 @@ void CarryOutMainMenu(CApplication& application, const char* action) {
 // The difficulty chosen on the map is the current player's from now on.
 void ChooseDifficulty() {
     int difficulty = gMenuScreens[MAP_SCREEN].GetRadioGroupIndex("groupDifficulty");
-    if (gGame) gGame->player.difficulty = difficulty;
+    gGame->player.difficulty = difficulty;
     if (PlayerRecord* record = gPlayerList.CurrentRecord()) record->difficulty = difficulty;
     gPlayerList.SaveCurrent();
 }
@@ -115,7 +115,7 @@ void CarryOutOptions(CApplication& application, const char* action) {
     } else if (Is(action, "procMusicMode")) {
         SetMusicVolume(screen.GetSliderValue("MusicVolume"));
     } else if (Is(action, "procMouseSpeed")) {
-        if (gGame) gGame->setMouseSpeed(screen.GetSliderValue("MouseSpeed"));
+        gGame->setMouseSpeed(screen.GetSliderValue("MouseSpeed"));
     } else if (Is(action, "procFullScreenMode")) {
         ApplyFullScreenBox(application);
     } else if (Is(action, "proc3DHardware")) {
@@ -124,6 +124,21 @@ void CarryOutOptions(CApplication& application, const char* action) {
         SetApplicationMode(CREDITS);
     } else if (Is(action, "procClose")) {
         SetApplicationMode(MENU);
+    }
+}
+
+// Ending a game from the pause enters its score in the player's table.
+void CarryOutPause(const char* action) {
+    if (Is(action, "procOptions")) {
+        SetApplicationMode(OPTIONS);
+    } else if (Is(action, "procResume")) {
+        SetApplicationMode(GAME);
+    } else if (Is(action, "procEnd")) {
+        gGame->clear();
+        gHighScores.SelectScoreTable(gGame->player.difficulty);
+        bool placed = gHighScores.AddHighScore(static_cast<uint32_t>(gGame->score),
+                                               gGame->player.name.c_str());
+        SetApplicationMode(placed ? SCORES : MENU);
     }
 }
 
@@ -141,7 +156,6 @@ void CarryOutCredits(CApplication& application, const char* action) {
 }
 
 // The current mode's screen reads the message; its action is carried out.
-// The pause screen is read here once the game object exists.
 void DispatchToScreen(CApplication& application, const InputMessage& message) {
     auto read = [&message](MenuScreenId screen) {
         return gMenuScreens[screen].HandleMenuMessage(message);
@@ -170,6 +184,9 @@ void DispatchToScreen(CApplication& application, const InputMessage& message) {
             break;
         case CREDITS:
             CarryOutCredits(application, read(CREDITS_SCREEN));
+            break;
+        case GAME_PAUSE:
+            CarryOutPause(read(PAUSE_SCREEN));
             break;
         default:
             break;

@@ -1,0 +1,317 @@
+// The game object's registry: adding within the limits, removing, the purge
+// of the dead and the clearing of the board.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/GameTestObjects.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using game_test::DeleteRecord;
+using game_test::TestObject;
+using game_test::TestParticles;
+using game_test::TestTarget;
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class GameRegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        FieldBorders.clear();
+        mGame = std::make_unique<CGame>(0);
+    }
+    void TearDown() override {
+        mGame.reset();
+        FieldBorders.clear();
+    }
+
+    TestTarget* Target(const std::string& name) { return new TestTarget(name, &mDeleted); }
+    TestObject* Object(const std::string& name) { return new TestObject(name, &mDeleted); }
+    TestParticles* Particles(const std::string& name) { return new TestParticles(name, &mDeleted); }
+    // Fills the master list to its 600 entries.
+    void FillObjects() {
+        for (size_t i = 0; i < CGame::kMaxObjects; ++i) {
+            ASSERT_TRUE(mGame->addObject(new TestObject("filler", nullptr)));
+        }
+    }
+    size_t TooManyLines() const {
+        return CountOf(ReadTextFile("app.log"), "Level error: too many objects.\n");
+    }
+
+    DeleteRecord mDeleted;
+    std::unique_ptr<CGame> mGame;
+};
+
+TEST_F(GameRegistryTest, AddsAppendToTheirListAndTheMasterList) {
+    TestTarget* brick = Target("brick");
+    TestObject* shot = Object("shot");
+    TestObject* effect = Object("effect");
+    TestObject* bonus = Object("bonus");
+    TestObject* other = Object("other");
+    EXPECT_TRUE(mGame->addBrick(brick));
+    EXPECT_TRUE(mGame->addShot(shot));
+    EXPECT_TRUE(mGame->addEffect(effect));
+    EXPECT_TRUE(mGame->addBonus(bonus));
+    EXPECT_TRUE(mGame->addObject(other));
+    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{brick, shot, effect, bonus, other}));
+    EXPECT_EQ(mGame->bricks, (std::vector<CTarget*>{brick}));
+    EXPECT_EQ(mGame->shots, (std::vector<CGameObject*>{shot}));
+    EXPECT_EQ(mGame->effects, (std::vector<CGameObject*>{effect}));
+    EXPECT_EQ(mGame->bonuses, (std::vector<CGameObject*>{bonus}));
+    EXPECT_EQ(TooManyLines(), 0u);
+}
+
+// What one refused addition leaves: the object in its own list only, where the
+// registry does not own it.
+TEST_F(GameRegistryTest, FullMasterListRefusesWithOneLogLine) {
+    FillObjects();
+    TestTarget brick("brick", nullptr);
+    TestObject shot("shot", nullptr), effect("effect", nullptr), bonus("bonus", nullptr);
+    TestObject other("other", nullptr);
+
+    EXPECT_FALSE(mGame->addBrick(&brick));
+    EXPECT_EQ(TooManyLines(), 1u);
+    EXPECT_FALSE(mGame->addShot(&shot));
+    EXPECT_FALSE(mGame->addEffect(&effect));
+    EXPECT_FALSE(mGame->addBonus(&bonus));
+    EXPECT_FALSE(mGame->addObject(&other));
+    EXPECT_EQ(TooManyLines(), 5u);
+
+    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(mGame->bricks, (std::vector<CTarget*>{&brick}));
+    EXPECT_EQ(mGame->shots, (std::vector<CGameObject*>{&shot}));
+    EXPECT_EQ(mGame->effects, (std::vector<CGameObject*>{&effect}));
+    EXPECT_EQ(mGame->bonuses, (std::vector<CGameObject*>{&bonus}));
+    // Clearing deletes only what the master list holds.
+    mGame->clear();
+    EXPECT_TRUE(mDeleted.empty());
+}
+
+TEST_F(GameRegistryTest, FullOwnListRefusesBeforeTheMasterList) {
+    struct {
+        const char* list;
+        bool (CGame::*add)(CGameObject*);
+        std::vector<CGameObject*> CGame::*entries;
+    } cases[] = {
+        {"shots", &CGame::addShot, &CGame::shots},
+        {"effects", &CGame::addEffect, &CGame::effects},
+    };
+    TestObject placeholder("placeholder", nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto& entries = (*mGame).*c.entries;
+        entries.assign(CGame::kMaxObjects, &placeholder);
+        TestObject object("new", nullptr);
+        EXPECT_FALSE(((*mGame).*c.add)(&object));
+        EXPECT_EQ(entries.size(), CGame::kMaxObjects);
+        EXPECT_TRUE(mGame->objects.empty());
+        entries.clear();
+    }
+    TestTarget placeholderBrick("placeholder", nullptr);
+    mGame->bricks.assign(CGame::kMaxObjects, &placeholderBrick);
+    TestTarget brick("new", nullptr);
+    EXPECT_FALSE(mGame->addBrick(&brick));
+    EXPECT_EQ(mGame->bricks.size(), CGame::kMaxObjects);
+    EXPECT_TRUE(mGame->objects.empty());
+    EXPECT_EQ(TooManyLines(), 3u);
+    mGame->bricks.clear();
+}
+
+TEST_F(GameRegistryTest, BonusesHaveNoLimitOfTheirOwn) {
+    TestObject placeholder("placeholder", nullptr);
+    mGame->bonuses.assign(CGame::kMaxObjects, &placeholder);
+    TestObject* bonus = Object("bonus");
+    EXPECT_TRUE(mGame->addBonus(bonus));
+    EXPECT_EQ(mGame->bonuses.size(), CGame::kMaxObjects + 1);
+    EXPECT_EQ(mGame->bonuses.back(), bonus);
+    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{bonus}));
+    mGame->bonuses.clear();
+}
+
+TEST_F(GameRegistryTest, RemoveObjectDeletesOnlyWhatIsRegistered) {
+    TestObject* a = Object("a");
+    TestObject* b = Object("b");
+    TestObject* c = Object("c");
+    for (CEntity* object : {a, b, c}) mGame->addObject(object);
+    mGame->removeObject(b);
+    EXPECT_EQ(mDeleted, (DeleteRecord{"b"}));
+    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{a, c}));
+
+    TestObject stranger("stranger", &mDeleted);
+    mGame->removeObject(&stranger);
+    mGame->removeObject(nullptr);
+    EXPECT_EQ(mDeleted, (DeleteRecord{"b"}));
+    EXPECT_EQ(mGame->objects.size(), 2u);
+}
+
+TEST_F(GameRegistryTest, TypedRemovesDeleteWhatTheMasterListHolds) {
+    struct {
+        const char* list;
+        void (CGame::*remove)(CGameObject*);
+        std::vector<CGameObject*> CGame::*entries;
+    } cases[] = {
+        {"balls", &CGame::removeBall, &CGame::balls},
+        {"bonuses", &CGame::removeBonus, &CGame::bonuses},
+        {"effects", &CGame::removeEffect, &CGame::effects},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto& entries = (*mGame).*c.entries;
+        auto remove = [&](CGameObject* object) { ((*mGame).*c.remove)(object); };
+        mDeleted.clear();
+
+        TestObject* both = Object("both");
+        TestObject* kept = Object("kept");
+        mGame->addObject(both);
+        entries = {both, kept};
+        mGame->addObject(kept);
+        remove(both);
+        EXPECT_EQ(entries, (std::vector<CGameObject*>{kept}));
+        EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{kept}));
+        EXPECT_EQ(mDeleted, (DeleteRecord{"both"}));
+
+        TestObject* masterOnly = Object("masterOnly");
+        mGame->addObject(masterOnly);
+        remove(masterOnly);
+        EXPECT_EQ(mDeleted, (DeleteRecord{"both", "masterOnly"}));
+
+        TestObject listOnly("listOnly", &mDeleted);
+        entries.push_back(&listOnly);
+        remove(&listOnly);
+        EXPECT_EQ(entries, (std::vector<CGameObject*>{kept}));
+        EXPECT_EQ(mDeleted, (DeleteRecord{"both", "masterOnly"}));
+
+        TestObject neither("neither", &mDeleted);
+        remove(&neither);
+        EXPECT_EQ(mDeleted, (DeleteRecord{"both", "masterOnly"}));
+        mGame->clear();
+    }
+}
+
+TEST_F(GameRegistryTest, MarkShotDeadOnlyMarksRegisteredShots) {
+    TestObject* shot = Object("shot");
+    TestObject other("other", nullptr);
+    mGame->addShot(shot);
+    mGame->markShotDead(shot);
+    mGame->markShotDead(&other);
+    EXPECT_EQ(shot->dead, 1);
+    EXPECT_EQ(other.dead, 0);
+}
+
+TEST_F(GameRegistryTest, PurgeTakesDeadTargetsOutOfPlayAndDeletesDeadShotsAndParticles) {
+    TestTarget* brick1 = Target("brick1");
+    TestTarget* brick2 = Target("brick2");
+    TestTarget* brick3 = Target("brick3");
+    TestTarget* robot = Target("robot");
+    TestObject* shot1 = Object("shot1");
+    TestObject* shot2 = Object("shot2");
+    TestObject* shot3 = Object("shot3");
+    for (TestTarget* brick : {brick1, brick2, brick3}) mGame->addBrick(brick);
+    mGame->addObject(robot);
+    mGame->robots.push_back(robot);
+    for (TestObject* shot : {shot1, shot2, shot3}) mGame->addShot(shot);
+    TestParticles* flame1 = Particles("flame1");
+    TestParticles* flame2 = Particles("flame2");
+    TestParticles* flame3 = Particles("flame3");
+    mGame->particleSystems = {flame1, flame2, flame3};
+
+    // Dead entries side by side: the walk must not step over the second.
+    for (CEntity* dead :
+         std::vector<CEntity*>{brick1, brick2, robot, shot1, shot2, flame1, flame2}) {
+        dead->dead = 1;
+    }
+    brick1->x = 10.0f;
+    mGame->removeDeadObjects();
+
+    EXPECT_EQ(mGame->bricks, (std::vector<CTarget*>{brick3}));
+    EXPECT_TRUE(mGame->robots.empty());
+    EXPECT_EQ(mGame->destroyedTargets, (std::vector<CTarget*>{brick1, brick2, robot}));
+    for (TestTarget* target : {brick1, brick2, robot}) {
+        EXPECT_EQ(target->counted, 1);
+        EXPECT_EQ(target->x, 200.0f);
+    }
+    EXPECT_EQ(brick3->counted, 0);
+    EXPECT_EQ(mGame->shots, (std::vector<CGameObject*>{shot3}));
+    EXPECT_EQ(mGame->particleSystems, (std::vector<CEntity*>{flame3}));
+    EXPECT_EQ(mDeleted, (DeleteRecord{"shot1", "shot2", "flame1", "flame2"}));
+    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{brick1, brick2, brick3, robot, shot3}));
+
+    // Counted once: the next purge no longer sees them.
+    mGame->removeDeadObjects();
+    EXPECT_EQ(brick1->counted, 1);
+    EXPECT_EQ(mGame->destroyedTargets.size(), 3u);
+
+    mDeleted.clear();
+    mGame->clear();
+    EXPECT_EQ(mDeleted, (DeleteRecord{"brick1", "brick2", "brick3", "robot", "shot3", "flame3"}));
+}
+
+TEST_F(GameRegistryTest, ClearEmptiesTheBoardAndKeepsTheGame) {
+    mGame->addBrick(Target("brick"));
+    TestTarget* robot = Target("robot");
+    mGame->addObject(robot);
+    mGame->robots.push_back(robot);
+    mGame->pendingRobots = {Target("waiting1"), Target("waiting2")};
+    TestObject* ball = Object("ball");
+    mGame->addObject(ball);
+    mGame->balls.push_back(ball);
+    mGame->addShot(Object("shot"));
+    mGame->addBonus(Object("bonus"));
+    mGame->addEffect(Object("effect"));
+    mGame->particleSystems.push_back(Particles("flame"));
+    mGame->shownMessages = {"old"};
+    mGame->pendingMessages = {"new"};
+    mGame->typedChars = 2;
+    FieldBorders.push_back(5.0f);
+    mGame->GameMode = DEVICE_LEAVE;
+    mGame->score = 1234;
+    mGame->lives = 2;
+    mGame->levelNumber = 17;
+
+    mGame->clear();
+    EXPECT_EQ(mDeleted, (DeleteRecord{"brick", "robot", "ball", "shot", "bonus", "effect",
+                                      "waiting1", "waiting2", "flame"}));
+    EXPECT_TRUE(mGame->objects.empty());
+    EXPECT_TRUE(mGame->bricks.empty());
+    EXPECT_TRUE(mGame->robots.empty());
+    EXPECT_TRUE(mGame->pendingRobots.empty());
+    EXPECT_TRUE(mGame->balls.empty());
+    EXPECT_TRUE(mGame->shots.empty());
+    EXPECT_TRUE(mGame->bonuses.empty());
+    EXPECT_TRUE(mGame->effects.empty());
+    EXPECT_TRUE(mGame->destroyedTargets.empty());
+    EXPECT_TRUE(mGame->particleSystems.empty());
+    EXPECT_TRUE(mGame->shownMessages.empty());
+    EXPECT_TRUE(mGame->pendingMessages.empty());
+    EXPECT_EQ(mGame->typedChars, 0);
+    EXPECT_EQ(FieldBorders, (std::vector<float>{3.0f, 87.0f, 84.5f, 5.0f}));
+    EXPECT_EQ(mGame->GameMode, DEVICE_LEAVE);
+    EXPECT_EQ(mGame->score, 1234);
+    EXPECT_EQ(mGame->lives, 2);
+    EXPECT_EQ(mGame->levelNumber, 17);
+
+    mGame->clear();  // an empty board stays as it is
+    EXPECT_EQ(mDeleted.size(), 9u);
+    EXPECT_EQ(FieldBorders.size(), 4u);
+}
+
+TEST_F(GameRegistryTest, EndOfTheGameObjectDeletesTheBoard) {
+    mGame->addBrick(Target("brick"));
+    mGame->pendingRobots.push_back(Target("waiting"));
+    mGame->particleSystems.push_back(Particles("flame"));
+    mGame.reset();
+    EXPECT_EQ(mDeleted, (DeleteRecord{"brick", "waiting", "flame"}));
+}
+
+}  // namespace
