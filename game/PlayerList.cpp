@@ -185,5 +185,5 @@ bool CPlayerList::HasPlayer(const std::string& name) const {
 
 void CPlayerList::HandCurrentToGame() {
     PlayerRecord* record = CurrentRecord();
-    if (gGame && record) gGame->setCurrentPlayer(*record);
+    if (record) gGame->setCurrentPlayer(*record);
 }

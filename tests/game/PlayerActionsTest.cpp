@@ -12,6 +12,7 @@
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
+#include "game/Game.h"
 #include "game/PlayerList.h"
 #include "game/PlayerRecord.h"
 #include "platform/KeyCodes.h"
@@ -38,6 +39,8 @@ void WriteMenus() {
     WriteTextFile("Menu/menu-edit-player.xml",
                   "<Screen>" + Button("btnOk", 0, "procOk") + Button("btnCancel", 1, "procCancel") +
                       "<Edit name=\"editPlayer\" maxlen=\"16\"/></Screen>");
+    WriteTextFile("Menu/menu-options.xml", "<Screen>" + Button("btnMouse", 0, "procMouseSpeed") +
+                                               "<Slider name=\"MouseSpeed\"/></Screen>");
     const std::string group = "radioGroup=\"groupDifficulty\" outImgChecked=\"on.png\"";
     WriteTextFile("Menu/menu-map.xml", "<Screen>" + Button("btnEasy", 0, "procEasy", group) +
                                            Button("btnNormal", 1, "procNormal", group) +
@@ -76,6 +79,7 @@ std::string SavedCurrent() {
 class PlayerActions : public testing::Test {
 protected:
     void SetUp() override {
+        ForgetScreens();
         WriteMenus();
         PlayersBlock block = EncodePlayers({Player("Guest", 1, 1, 1), Player("Ada", 0, 2, 3)});
         WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini");
@@ -89,6 +93,17 @@ protected:
         app->Step();
         ASSERT_EQ(CurrentApplicationMode, MENU);
         SetApplicationMode(PLAYER_SELECTION);
+    }
+
+    void TearDown() override {
+        app.reset();
+        ForgetScreens();
+    }
+
+    // A screen loads over what it held, so no field of another test's screen
+    // may stay behind.
+    static void ForgetScreens() {
+        for (CXMLMenu& screen : gMenuScreens) screen = CXMLMenu();
     }
 
     void Send(uint32_t code, int key, int x, int y) {
@@ -235,6 +250,7 @@ TEST_F(PlayerActions, MapDifficultyIsTheCurrentPlayersAndSaved) {
     for (const Case& c : cases) {
         Click(c.button);
         EXPECT_EQ(list.records[1].difficulty, c.difficulty);
+        EXPECT_EQ(gGame->player.difficulty, c.difficulty);
         PlayersBlock block = {};
         ASSERT_TRUE(
             ReadSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
@@ -242,4 +258,11 @@ TEST_F(PlayerActions, MapDifficultyIsTheCurrentPlayersAndSaved) {
         EXPECT_EQ(DecodePlayers(block)[0].difficulty, 1) << "only the current player changes";
     }
     EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION);
+}
+
+TEST_F(PlayerActions, MouseSpeedFollowsItsSlider) {
+    SetApplicationMode(OPTIONS);
+    gMenuScreens[OPTIONS_SCREEN].sliders[0].value = 0.3f;
+    Click(0);
+    EXPECT_FLOAT_EQ(gGame->mouseSensitivity, 0.3f);
 }

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/MenuItems.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
+#include "game/Game.h"
 #include "game/PlayerList.h"
 #include "game/PlayerRecord.h"
 #include "support/TempFolder.h"
@@ -65,7 +67,16 @@ std::string Setting(const char* section, const char* key) {
 
 class PlayerList : public testing::Test {
 protected:
-    void SetUp() override { LoadScreen(std::string(kTemplate) + kOtherButtons); }
+    void SetUp() override {
+        gGame = game.get();
+        LoadScreen(std::string(kTemplate) + kOtherButtons);
+    }
+    void TearDown() override {
+        gGame = nullptr;
+        game.reset();
+        FieldBorders.clear();
+        Screen() = CXMLMenu();
+    }
 
     void LoadScreen(const std::string& items) {
         WriteTextFile("select.xml", "<Screen>" + items + "</Screen>");
@@ -91,6 +102,7 @@ protected:
         gPlayerList.Load();
     }
 
+    std::unique_ptr<CGame> game = std::make_unique<CGame>(0);
     CPlayerList& list = gPlayerList;
 };
 
@@ -113,6 +125,23 @@ TEST_F(PlayerList, FirstStartHasOnlyTheGuest) {
     // Nothing is saved until the player screen is left with OK.
     EXPECT_EQ(ReadTextFile("players.ini"), "");
     EXPECT_EQ(Setting("PLAYERS", "CurrentPlayer"), "<missing>");
+}
+
+TEST_F(PlayerList, GamePlaysWithACopyOfTheCurrentPlayer) {
+    WriteSetting("PLAYERS", "CurrentPlayer", "2");
+    LoadWith({Player("Ada", 0, 1, 1), Player("Bob", 2, 3, 2), Player("Cy", 1, 2, 3)});
+    ExpectPlayers({game->player}, {Player("Cy", 1, 2, 3)});
+    list.records[2].missionReached = 3;
+    ExpectPlayers({game->player}, {Player("Cy", 1, 2, 3)});
+    list.SaveCurrent();
+    ExpectPlayers({game->player}, {Player("Cy", 1, 3, 3)});
+    list.current = 0;
+    list.SaveCurrent();
+    ExpectPlayers({game->player}, {Player("Ada", 0, 1, 1)});
+    // Adding and deleting change the list only; OK or a reload hand over.
+    list.AddPlayer("Di");
+    list.DeleteCurrent();
+    ExpectPlayers({game->player}, {Player("Ada", 0, 1, 1)});
 }
 
 TEST_F(PlayerList, DamagedFileGivesTheGuest) {
