@@ -272,3 +272,19 @@ TEST_F(PlayerFlow, HighScoreCaptionFollowsThePlayersDifficulty) {
     Click(0.24f, 0.845f);  // Easy
     EXPECT_EQ(DrawnText(captionY), "Hard");
 }
+
+TEST_F(PlayerFlow, DifficultyWithoutANameShowsNoCaption) {
+    PlayerRecord player;
+    player.name = "Ada";
+    player.difficulty = 7;
+    player.missionReached = 1;
+    player.stageReached = 1;
+    PlayersBlock block = EncodePlayers({player});
+    ASSERT_TRUE(WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
+    Start();
+    Click(0.5f, 0.755f);  // High scores
+    ASSERT_EQ(CurrentApplicationMode, SCORES);
+    EXPECT_EQ(DrawnText(gMenuScreens[HIGH_SCORES_SCREEN].GetTextItemY("txtGameType")), "");
+    // The rest of the screen is drawn as ever.
+    EXPECT_EQ(DrawnText(0.93f), "ClearClose");
+}
