@@ -68,17 +68,14 @@ CGame::CGame(uint32_t) {
     ballKind = 0;  // the usual ball
     startBallSpeed = 0.4f;
     pendingSplits = 0;
-    for (int i = 0; i < kStatLabelCount; ++i)
+    for (int i = 0; i < kStatLabelCount; ++i) {
         CopyText(statLabels[i], GetLangText(kStatLabelKeys[i]));
+    }
 }
 
+// The lists and queues give back their storage as they end.
 CGame::~CGame() {
     clear();
-    Release(shownMessages);
-    Release(pendingMessages);
-    Release(robots);
-    Release(pendingRobots);
-    Release(particleSystems);
 }
 
 void CGame::loadSettings() {

@@ -36,6 +36,7 @@ public:
     static constexpr int kStatLabelCount = 6;
     static constexpr int kMaxInstructions = 10;
 
+    // The window handle is not kept.
     explicit CGame(uint32_t window);
     ~CGame();
     CGame(const CGame&) = delete;
@@ -70,18 +71,22 @@ public:
     // Takes a copy of the current player and shows its difficulty on the map
     // and the high-score screen.
     void setCurrentPlayer(PlayerRecord record);
-    float playTime = 0.0f;
-    float inputStamp = 0.0f;
+
+    float playTime = 0.0f;    // seconds played in the current level
+    float inputStamp = 0.0f;  // clock seconds of the last polled input
+    // The master list owns every board object but the particle systems, the
+    // waiting robots and the paddle. The typed lists point into it.
     std::vector<CEntity*> objects;
+    // Bricks and robots taken out of play; deleted when the board is cleared.
     std::vector<CTarget*> destroyedTargets;
     std::vector<CGameObject*> balls;
     std::vector<CGameObject*> bonuses;
     std::vector<CGameObject*> shots;
     std::vector<CGameObject*> effects;
     std::deque<std::string> shownMessages;
-    std::deque<std::string> pendingMessages;
+    std::deque<std::string> pendingMessages;  // the first one is being typed
     int32_t typedChars = 0;
-    int32_t ballKind = 0;
+    int32_t ballKind = 0;  // a BallKind, the same for every ball
     int32_t levelsFound = 0;
     char levelPath[256] = {};
     int32_t pendingSplits = 0;
@@ -92,11 +97,12 @@ public:
     char statLabels[kStatLabelCount][kTextCell] = {};
     float startBallSpeed = 0.0f;
     PlayerRecord player;
-    DeviceComplex* device = nullptr;
+    DeviceComplex* device = nullptr;  // the paddle, owned; null while there is none
+    // Bricks and, from the first serve of a level, the robots that waited.
     std::vector<CTarget*> bricks;
-    std::vector<CEntity*> particleSystems;
-    std::vector<CTarget*> robots;
-    std::vector<CTarget*> pendingRobots;
+    std::vector<CEntity*> particleSystems;  // owned
+    std::vector<CTarget*> robots;           // robots in play from the start
+    std::vector<CTarget*> pendingRobots;    // owned until the first serve
 
     // Gameplay settings, section "GAMEPLAY".
     float MinBallSpeed = 0.0f;
@@ -122,7 +128,7 @@ public:
     float DDeviceAngle = 0.0f;
     float LogDelay = 0.0f;
 
-    int32_t GameMode = PLAY;
+    int32_t GameMode = PLAY;  // a GameMode value
     double frameTime = 0.0;
     int32_t frameCounter = 0;
     int32_t missionNumber = 1;
@@ -132,7 +138,7 @@ public:
     char instructions[kMaxInstructions][kTextCell] = {};
     int32_t instructionCount = 0;
     float DefaultTime = 0.0f;
-    float mouseDx = 0.0f;
+    float mouseDx = 0.0f;  // pixels from the window centre at the last move in play
     float mouseSensitivity = 0.0f;
     int32_t optionsFromPause = 0;
 
