@@ -16,6 +16,7 @@
 #include "engine/XMLMenu.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/PlayerList.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Bass.h"
 #include "platform/Clock.h"
@@ -131,7 +132,7 @@ void CApplication::Init() {
     // from here on.
     if (!gHighScores.LoadHighScores()) gHighScores.SaveHighScores();
 
-    // Player profiles are loaded here once their service exists.
+    gPlayerList.Load();
     gGame->setMouseSpeed(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MouseSpeed"));
 
     StartMusic();

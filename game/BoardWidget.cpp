@@ -1,6 +1,8 @@
 #include "game/BoardWidget.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "engine/BitmapFont.h"
 #include "engine/FrameRate.h"
@@ -21,11 +23,28 @@ char DifficultyNames[3][255] = {"Easy", "Normal", "Hard"};
 
 namespace {
 
-// The score list and, at the place of "txtGameType", the player's difficulty.
+// The greeting of the current player at the place of "txtWelcome"; the guest
+// is greeted in the language's own word.
+void DrawWelcome() {
+    // The language texts share one result cell, so the guest's word is kept
+    // before the greeting is looked up.
+    char name[kTextCell];
+    CopyText(name, gGame->player.name.c_str());
+    if (std::strcmp(name, "Guest") == 0) CopyText(name, GetLangText("Guest"));
+    char text[kTextCell];
+    CopyText(text, (std::string(GetLangText("Welcome")) + ", " + name + "!").c_str());
+    const CXMLMenu& screen = gMenuScreens[MAIN_MENU_SCREEN];
+    DrawFontText(screen.GetTextItemX("txtWelcome"), screen.GetTextItemY("txtWelcome"),
+                 screen.GetTextItemSize("txtWelcome"), kNoTint, FONT_CENTER, text);
+}
+
+// The score list and, at the place of "txtGameType", the player's difficulty
+// (not the list chosen on the screen). A difficulty without a name shows no
+// caption.
 void DrawScores() {
     gHighScores.DrawHighScores(0.29f, 0.036f, 0.25f, 0.3f, 0.65f, 1);
-    // Normal until the game object holds the current player's difficulty.
-    int difficulty = 1;
+    int difficulty = gGame->player.difficulty;
+    if (difficulty < 0 || difficulty > 2) return;
     const CXMLMenu& screen = gMenuScreens[HIGH_SCORES_SCREEN];
     DrawFontText(screen.GetTextItemX("txtGameType"), screen.GetTextItemY("txtGameType"),
                  screen.GetTextItemSize("txtGameType"), kNoTint, FONT_CENTER,
@@ -95,8 +114,8 @@ void CBoardWidget::Draw(Sexy::Graphics* g) {
 
 void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
-    // The welcome caption, the menu background balls, the map's lock marks
-    // and the scene are drawn here by their services.
+    // The menu background balls, the map's lock marks and the scene are
+    // drawn here by their services.
     switch (CurrentApplicationMode) {
         case INTRODUCTION:
             gMenuScreens[INTRO_SCREEN].DrawMenu();
@@ -104,6 +123,7 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
             break;
         case MENU:
             gMenuScreens[MAIN_MENU_SCREEN].DrawMenu();
+            DrawWelcome();
             break;
         case PLAYER_SELECTION:
             gMenuScreens[SELECT_PLAYER_SCREEN].DrawMenu();

@@ -5,6 +5,7 @@
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/Game.h"
+#include "game/PlayerList.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
@@ -16,8 +17,6 @@ bool Is(const char* action, const char* name) {
     return std::strcmp(action, name) == 0;
 }
 
-// The player and map screens' own actions come with the player list and the
-// game object.
 void CarryOutMainMenu(CApplication& application, const char* action) {
     if (Is(action, "procChangePlayer")) {
         SetApplicationMode(PLAYER_SELECTION);
@@ -34,9 +33,49 @@ void CarryOutMainMenu(CApplication& application, const char* action) {
     }
 }
 
-// The stage buttons and the difficulty of the map come with the game object.
+// The difficulty chosen on the map is the current player's from now on.
+void ChooseDifficulty() {
+    int difficulty = gMenuScreens[MAP_SCREEN].GetRadioGroupIndex("groupDifficulty");
+    gGame->player.difficulty = difficulty;
+    if (PlayerRecord* record = gPlayerList.CurrentRecord()) record->difficulty = difficulty;
+    gPlayerList.SaveCurrent();
+}
+
+// The stage buttons of the map come with the game object.
 void CarryOutMap(CApplication& application, const char* action) {
-    if (Is(action, "procBack")) SetApplicationMode(application.GetPreviousApplicationMode());
+    if (Is(action, "procEasy") || Is(action, "procNormal") || Is(action, "procHard")) {
+        ChooseDifficulty();
+    } else if (Is(action, "procBack")) {
+        SetApplicationMode(application.GetPreviousApplicationMode());
+    }
+}
+
+// The checked player button decides the current player at every message.
+void CarryOutPlayerSelection(const char* action) {
+    gPlayerList.current = gMenuScreens[SELECT_PLAYER_SCREEN].GetRadioGroupIndex("groupPlayers");
+    if (Is(action, "procOk")) {
+        gPlayerList.SaveCurrent();
+        SetApplicationMode(MENU);
+    } else if (Is(action, "procCancel")) {
+        gPlayerList.Load();
+        SetApplicationMode(MENU);
+    } else if (Is(action, "procCreate")) {
+        gMenuScreens[EDIT_PLAYER_SCREEN].SetEditText("editPlayer", "");
+        SetApplicationMode(EDIT_PLAYER);
+    } else if (Is(action, "procDelete")) {
+        gPlayerList.DeleteCurrent();
+    }
+}
+
+// A refused name (list full, empty, already there) keeps the screen open.
+void CarryOutEditPlayer(CApplication& application, const char* action) {
+    if (Is(action, "procOk")) {
+        if (gPlayerList.AddPlayer(gMenuScreens[EDIT_PLAYER_SCREEN].GetEditText("editPlayer"))) {
+            SetApplicationMode(application.GetPreviousApplicationMode());
+        }
+    } else if (Is(action, "procCancel")) {
+        SetApplicationMode(application.GetPreviousApplicationMode());
+    }
 }
 
 void CarryOutScores(const char* action) {
@@ -68,14 +107,15 @@ void Apply3DHardwareBox(CApplication& application) {
     ApplyEffectQuality(application.Is3D());
 }
 
-// "procMouseSpeed" and the way back to the pause screen come with the game
-// object.
+// The way back to the pause screen comes with the game object.
 void CarryOutOptions(CApplication& application, const char* action) {
     const CXMLMenu& screen = gMenuScreens[OPTIONS_SCREEN];
     if (Is(action, "procSoundMode")) {
         SetSfxVolume(screen.GetSliderValue("SfxVolume"));
     } else if (Is(action, "procMusicMode")) {
         SetMusicVolume(screen.GetSliderValue("MusicVolume"));
+    } else if (Is(action, "procMouseSpeed")) {
+        gGame->setMouseSpeed(screen.GetSliderValue("MouseSpeed"));
     } else if (Is(action, "procFullScreenMode")) {
         ApplyFullScreenBox(application);
     } else if (Is(action, "proc3DHardware")) {
@@ -116,7 +156,6 @@ void CarryOutCredits(CApplication& application, const char* action) {
 }
 
 // The current mode's screen reads the message; its action is carried out.
-// The player screens are read here once the player list exists.
 void DispatchToScreen(CApplication& application, const InputMessage& message) {
     auto read = [&message](MenuScreenId screen) {
         return gMenuScreens[screen].HandleMenuMessage(message);
@@ -127,6 +166,12 @@ void DispatchToScreen(CApplication& application, const InputMessage& message) {
             break;
         case GAME_SELECTION:
             CarryOutMap(application, read(MAP_SCREEN));
+            break;
+        case PLAYER_SELECTION:
+            CarryOutPlayerSelection(read(SELECT_PLAYER_SCREEN));
+            break;
+        case EDIT_PLAYER:
+            CarryOutEditPlayer(application, read(EDIT_PLAYER_SCREEN));
             break;
         case SCORES:
             CarryOutScores(read(HIGH_SCORES_SCREEN));

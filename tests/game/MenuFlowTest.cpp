@@ -67,8 +67,10 @@ protected:
         CopyGameData();
         // Unchecked, so that the screenshot shows the box checked by a click.
         WriteSetting("OPTIONS", "btn3DHardware", "0");
-        // Scores of an earlier run, for the list to show and to clear.
+        // Scores of an earlier run, for the list to show and to clear: the
+        // Normal list, which the guest's difficulty shows.
         CHighScores earlier;
+        earlier.SelectScoreTable(1);
         earlier.AddHighScore(4200, "Ada");
         earlier.AddHighScore(3100, "Grace");
         earlier.AddHighScore(150, "Guest");
@@ -184,7 +186,7 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
 
     Click(0.5f, 0.755f);  // High scores
     ASSERT_EQ(CurrentApplicationMode, SCORES);
-    EXPECT_EQ(gHighScores.Entry(0, 0).score, 4200u);
+    EXPECT_EQ(gHighScores.Entry(1, 0).score, 4200u);
     std::vector<uint32_t> withScores = Screenshot("4-high-scores");
     EXPECT_TRUE(IsCovered(withScores));
 
@@ -195,7 +197,7 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     EXPECT_GT(Changed(withScores, confirmation, 0, 0, 800, 600), 100000);
     Click(0.38f, 0.57f);  // Yes
     ASSERT_EQ(CurrentApplicationMode, SCORES);
-    EXPECT_EQ(gHighScores.Entry(0, 0).score, 0u);
+    EXPECT_EQ(gHighScores.Entry(1, 0).score, 0u);
     EXPECT_EQ(StoredScores(), std::string(7200, '0') + "00");
     std::vector<uint32_t> cleared = Screenshot("6-high-scores-cleared");
     // The names are gone from the first three rows; the header stays.
