@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/GraphicsEngine.h"
 #include "engine/HighScores.h"
 #include "engine/MusicManager.h"
 #include "engine/XMLMenu.h"
@@ -107,7 +108,6 @@ void Apply3DHardwareBox(CApplication& application) {
     ApplyEffectQuality(application.Is3D());
 }
 
-// The way back to the pause screen comes with the game object.
 void CarryOutOptions(CApplication& application, const char* action) {
     const CXMLMenu& screen = gMenuScreens[OPTIONS_SCREEN];
     if (Is(action, "procSoundMode")) {
@@ -123,7 +123,7 @@ void CarryOutOptions(CApplication& application, const char* action) {
     } else if (Is(action, "procCredits")) {
         SetApplicationMode(CREDITS);
     } else if (Is(action, "procClose")) {
-        SetApplicationMode(MENU);
+        SetApplicationMode(gGame->optionsFromPause ? GAME_PAUSE : MENU);
     }
 }
 
@@ -193,16 +193,32 @@ void DispatchToScreen(CApplication& application, const InputMessage& message) {
     }
 }
 
+bool IsSteeringMode(int32_t mode) {
+    return mode == PREPARE_LEVEL || mode == PLAY || mode == DEVICE_LEAVE;
+}
+
+// During play the pointer stays at the centre of the client area and every
+// move reports its horizontal distance from there to the paddle.
+void PinPointerToCentre(int x, int y) {
+    int width = 0, height = 0;
+    GetClientSize(width, height);
+    if (static_cast<float>(x) != static_cast<float>(width) * 0.5f) {
+        gGame->mouseDx = static_cast<float>(x) - static_cast<float>(width) * 0.5f;
+        x = width / 2;
+    }
+    if (static_cast<float>(y) != static_cast<float>(height) * 0.5f) y = height / 2;
+    Sexy::SetCursorPos(x, y);
+}
+
 }  // namespace
 
 void CApplication::ProcessInput(const InputMessage& message) {
     // The pointer's own position, not the message's, steers the paddle.
     int pointerX = 0, pointerY = 0;
     Sexy::GetCursorPos(pointerX, pointerY);
-    (void)pointerX, (void)pointerY;
 
     if (message.code == kMessageMouseMove && CurrentApplicationMode == GAME) {
-        // Paddle steering during play comes with the game object.
+        if (IsSteeringMode(gGame->GameMode)) PinPointerToCentre(pointerX, pointerY);
         return;
     }
     if (message.code == kMessageKeyDown) {

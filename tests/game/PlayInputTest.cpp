@@ -1,0 +1,116 @@
+// Input that concerns play: the pinned pointer that steers the paddle, and
+// the way back from the options to the pause screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/XMLMenu.h"
+#include "game/Application.h"
+#include "game/ApplicationMode.h"
+#include "game/Game.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
+#include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class PlayInput : public testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<CApplication>();
+        StartHeadless(*app);
+        app->StartLoadingThread();
+        app->WaitForLoadingThread();
+        app->Step();
+    }
+    void Move(int x, int y) {
+        app->QueueInput(Sexy::InputEvent::MouseMove(x, y));
+        app->Step();
+    }
+    std::unique_ptr<CApplication> app;
+};
+
+}  // namespace
+
+TEST_F(PlayInput, DuringPlayTheMoveFromTheCentreSteersAndThePointerReturns) {
+    SetApplicationMode(GAME);
+    for (int32_t mode : {PREPARE_LEVEL, PLAY, DEVICE_LEAVE}) {
+        gGame->GameMode = mode;
+        gGame->mouseDx = 0.0f;
+        Move(430, 310);
+        EXPECT_FLOAT_EQ(gGame->mouseDx, 30.0f) << mode;
+        int x = 0, y = 0;
+        Sexy::GetCursorPos(x, y);
+        EXPECT_EQ(x, 400);
+        EXPECT_EQ(y, 300);
+        Move(400, 250);  // ends on the centre line: the last distance stays
+        EXPECT_FLOAT_EQ(gGame->mouseDx, 30.0f) << mode;
+    }
+}
+
+TEST_F(PlayInput, OutsideTheSteeringModesMovesDoNothing) {
+    SetApplicationMode(GAME);
+    for (int32_t mode : {BEGIN, START_LEVEL, NEXT_LEVEL, GAME_OVER, GAME_COMPLETE}) {
+        gGame->GameMode = mode;
+        gGame->mouseDx = 5.0f;
+        Move(123, 45);
+        EXPECT_FLOAT_EQ(gGame->mouseDx, 5.0f) << mode;
+        int x = 0, y = 0;
+        Sexy::GetCursorPos(x, y);
+        EXPECT_EQ(x, 123) << "the pointer is not pinned";
+        EXPECT_EQ(y, 45);
+    }
+}
+
+namespace {
+
+// An options screen whose whole window is one close button, and credits
+// whose whole window is one ok button.
+void WriteScreens() {
+    std::filesystem::create_directories("Menu");
+    WriteTextFile("Menu/menu-options.xml",
+                  "<Screen><Button name=\"btnClose\" xc=\"0.5\" yc=\"0.5\" width=\"1\" "
+                  "height=\"1\" action=\"procClose\"/></Screen>");
+    WriteTextFile("Menu/menu-credits.xml",
+                  "<Screen><Button name=\"btnOk\" xc=\"0.5\" yc=\"0.5\" width=\"1\" "
+                  "height=\"1\" action=\"procOk\"/></Screen>");
+}
+
+}  // namespace
+
+class OptionsReturn : public PlayInput {
+protected:
+    void SetUp() override {
+        WriteScreens();
+        PlayInput::SetUp();
+    }
+    void ClickAnywhere() {
+        app->QueueInput(Sexy::InputEvent::MouseDown(400, 300, 1));
+        app->QueueInput(Sexy::InputEvent::MouseUp(400, 300, 1));
+        app->Step();
+    }
+};
+
+TEST_F(OptionsReturn, OptionsGoBackWhereTheyWereOpenedEvenAfterTheCredits) {
+    struct Case {
+        ApplicationMode openedFrom;
+        bool throughCredits;
+    };
+    for (Case c :
+         {Case{GAME_PAUSE, false}, Case{MENU, false}, Case{GAME_PAUSE, true}, Case{MENU, true}}) {
+        SetApplicationMode(c.openedFrom);
+        SetApplicationMode(OPTIONS);
+        if (c.throughCredits) {
+            SetApplicationMode(CREDITS);
+            ClickAnywhere();
+            ASSERT_EQ(CurrentApplicationMode, OPTIONS);
+        }
+        ClickAnywhere();
+        EXPECT_EQ(CurrentApplicationMode, c.openedFrom)
+            << ApplicationModeName(c.openedFrom) << (c.throughCredits ? " via credits" : "");
+    }
+}
