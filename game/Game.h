@@ -72,6 +72,12 @@ public:
     // and the high-score screen.
     void setCurrentPlayer(PlayerRecord record);
 
+    // ---- Lost balls ----
+    // A ball fell out of the field: it is deleted. With it the last ball, the
+    // player loses a life and is served again, or the game is over.
+    void ballLost(CGameObject* ball);
+    // ---- end of lost balls ----
+
     float playTime = 0.0f;    // seconds played in the current level
     float inputStamp = 0.0f;  // clock seconds of the last polled input
     // The master list owns every board object but the particle systems, the

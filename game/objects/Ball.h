@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+
+#include "game/objects/BallSpeedFunctor.h"
+#include "game/objects/GameObject.h"
+
+// The usual ball. It flies along the line y = slope * x + intercept in steps
+// of at most half a unit, bounces off the walls, speeds up slowly, spins and
+// leaves a trail. The fire and plasma balls derive from it. The game's ball
+// and master lists own every ball; a ball never marks itself dead.
+class CBall : public CGameObject {
+public:
+    // A new ball (the serve, a split, the menu background): in front of the
+    // bricks, flying towards growing x.
+    CBall(float x, float y, float slope, float intercept, float speed, int32_t held,
+          int32_t leaving, float previousStep);
+    // A ball rebuilt in another ball's state, when the balls change kind.
+    CBall(float x, float y, float z, float slope, float intercept, int32_t direction, float speed,
+          int32_t held, int32_t leaving, float previousStep);
+
+    // The trail, then the loss of a ball that fell below the field; a lost ball
+    // is deleted, so the caller must not touch it again.
+    void tick(float dt) override;
+    // The flight of one frame.
+    void move(float dt) override;
+    // The frame of the strip that the spin selects.
+    void draw(int32_t layer) override;
+    virtual void emitTrail();
+
+    // Turns the flight line about the ball's point to the slope s; a slope of
+    // 0.1 or flatter (callers pass 0) asks for a reflection instead.
+    void setSlope(float s);
+    void updateSpin(float dt);
+    // The flight of a ball behind the main menu: no speed-up, spin, walls or
+    // contacts.
+    void moveDecorative(float dt);
+
+    // Shared by every ball behind the main menu: seconds gathered towards
+    // their next trail.
+    static float decorativeTrailTimer;
+
+    float spinAngle = 0.0f;  // radians, 0 to 2 pi
+    CBallSpeedFunctor speedFunctor;
+    float radius = 1.2f;
+    float pendingSlope = 0.0f;  // the bounce a brick contact left for after the pass
+    int32_t pendingSide = -1;   // its HitSide, -1 for none
+    uint32_t trailColourA = 0;
+    uint32_t trailColourB = 0;
+    int32_t held = 0;     // rests on the paddle and does not fly
+    int32_t leaving = 0;  // the level is ending: no flight, no push by the paddle
+    float slope = 0.0f;
+    float intercept = 0.0f;
+    int32_t direction = 1;  // +1 while x grows along the flight, -1 while it falls
+
+    // What tells the kinds apart on the board.
+    struct Look {
+        const char* model;
+        uint32_t trailColourA;
+        uint32_t trailColourB;
+    };
+
+protected:
+    CBall(const Look& look, float x, float y, float slope, float intercept, float speed,
+          int32_t held, int32_t leaving, float previousStep);
+    CBall(const Look& look, float x, float y, float z, float slope, float intercept,
+          int32_t direction, float speed, int32_t held, int32_t leaving, float previousStep);
+
+    // One trail point at the ball on the frames the effect quality asks for;
+    // the trail object is made on the other frames too, empty.
+    void emitTrailPoint(float rate);
+    // Hands a new particle system to the game's list; one that could not be
+    // made is left out.
+    static void addParticleSystem(CEntity* system);
+    // The sparks of a bounce, on a wall or a brick, at a board point beside
+    // the ball.
+    void addSparks(float sparkX, float sparkY, float spread);
+
+private:
+    void speedUp(float dt);
+    // Along the line; x advances with the slope the frame began with.
+    void advance(float distance, float startSlope);
+    void bounceOffWalls();
+    // After the ball was put back inside a wall: the line through its point,
+    // reflected, with sparks and the wall's sound.
+    void reflectAtWall(float sparkX, float sparkY, float sparkSpread);
+    void updateIntercept();
+};
