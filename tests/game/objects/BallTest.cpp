@@ -11,14 +11,18 @@
 
 #include "BallTestBoard.h"
 #include "engine/GraphicsEngine.h"
+#include "engine/MusicManager.h"
 #include "game/objects/BallKind.h"
 #include "game/objects/FireBall.h"
 #include "game/objects/ParticleSystem.h"
 #include "game/objects/PlasmaBall.h"
 #include "game/objects/Trail.h"
+#include "platform/FileSystem.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "platform/SoundManager.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -297,6 +301,50 @@ TEST_F(BallDrawTest, BallWithoutItsImageDrawsNothing) {
     ASSERT_EQ(ball->texture, nullptr);
     ball->draw(-1);
     EXPECT_TRUE(mRecorder.Calls().empty());
+}
+
+// Loads a base name when its ".wav" file exists and writes down the plays.
+class RecordingSounds : public Sexy::SoundManager {
+public:
+    bool LoadSound(unsigned, const std::string& baseName) override {
+        std::string bytes;
+        return Sexy::ReadWholeFile(baseName + ".wav", bytes);
+    }
+    void ReleaseAllSounds() override {}
+    bool PlaySound(unsigned id) override {
+        plays.push_back(id);
+        return true;
+    }
+    void SetVolume(double) override {}
+    bool IsSilent() const override { return false; }
+
+    std::vector<unsigned> plays;
+};
+
+class BallSoundTest : public BallDrawTest {
+protected:
+    // The wall event with one file, played into the recorder.
+    RecordingSounds* listenToSounds() {
+        WriteTextFile("Sound/ballwall.wav", "");
+        WriteTextFile("sound.ini", "[ballwall.wav]\nfile0=Sound\\ballwall.wav\n");
+        auto* sounds = new RecordingSounds;
+        delete mApp.mSoundManager;
+        mApp.mSoundManager = sounds;
+        InitSoundEvents();
+        return sounds;
+    }
+};
+
+TEST_F(BallSoundTest, EveryWallBounceSoundsTheWallEvent) {
+    RecordingSounds* sounds = listenToSounds();
+    const unsigned wall = static_cast<unsigned>(GetSoundEvent("ballwall.wav"));
+    CBall* middle = addBall(40.0f, 40.0f, 0.5f);
+    middle->move(0.01f);
+    EXPECT_TRUE(sounds->plays.empty());
+
+    CBall* corner = addBall(84.4f, 86.9f, 1.0f);  // meets the top and the right wall
+    corner->move(0.01f);
+    EXPECT_EQ(sounds->plays, (std::vector<unsigned>{wall, wall}));
 }
 
 }  // namespace
