@@ -6,8 +6,8 @@
 
 // The usual ball. It flies along the line y = slope * x + intercept in steps
 // of at most half a unit, bounces off the walls, speeds up slowly, spins and
-// leaves a trail. The fire and plasma balls derive from it. The game's ball
-// and master lists own every ball; a ball never marks itself dead.
+// leaves a trail. The fire and plasma balls derive from it. The game object
+// owns every ball through its master list; a ball never marks itself dead.
 class CBall : public CGameObject {
 public:
     // A new ball (the serve, a split, the menu background): in front of the
