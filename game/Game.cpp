@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
+#include "game/objects/Brick.h"
 #include "game/objects/Entity.h"
 #include "game/objects/GameObject.h"
 #include "game/objects/Target.h"
@@ -235,8 +236,9 @@ void CGame::clear() {
     for (CEntity* system : particleSystems) delete system;
     particleSystems.clear();
 
-    // The bricks-left and brother counters start again from 0 here once the
-    // bricks keep them.
+    BricksLeft = 0;
+    // The brother counter starts again from 0 here once the brother bricks
+    // keep it.
     // The paddle, once there is one, gives back its three parts here
     // (DeviceComplex::releaseParts) and is deleted, leaving device null.
 }
