@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
 #include "game/objects/Brick.h"
+#include "game/objects/BrotherBrick.h"
 #include "game/objects/Entity.h"
 #include "game/objects/Explosion.h"
 #include "game/objects/GameObject.h"
@@ -240,8 +241,7 @@ void CGame::clear() {
     particleSystems.clear();
 
     BricksLeft = 0;
-    // The brother counter starts again from 0 here once the brother bricks
-    // keep it.
+    BrotherCount = 0;
     // The paddle, once there is one, gives back its three parts here
     // (DeviceComplex::releaseParts) and is deleted, leaving device null.
 }
