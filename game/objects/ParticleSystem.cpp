@@ -51,8 +51,6 @@ void CParticleSystem::tick(float dt) {
     if (particles.empty()) dead = 1;
 }
 
-void CParticleSystem::move(float) {}
-
 void CParticleSystem::draw(int32_t layer) {
     if (layer != this->layer) return;
     drawParticles();
