@@ -1,15 +1,20 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/HighScores.h"
 #include "engine/LangText.h"
 #include "engine/Log.h"
+#include "engine/MusicManager.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
+#include "game/objects/Brick.h"
+#include "game/objects/BrotherBrick.h"
 #include "game/objects/Entity.h"
+#include "game/objects/Explosion.h"
 #include "game/objects/GameObject.h"
 #include "game/objects/Target.h"
 
@@ -235,11 +240,50 @@ void CGame::clear() {
     for (CEntity* system : particleSystems) delete system;
     particleSystems.clear();
 
-    // The bricks-left and brother counters start again from 0 here once the
-    // bricks keep them.
+    BricksLeft = 0;
+    BrotherCount = 0;
     // The paddle, once there is one, gives back its three parts here
     // (DeviceComplex::releaseParts) and is deleted, leaving device null.
 }
+
+// ---- Blasts ----
+
+namespace {
+
+// One step of the level grid (5.61 by 3.42) and a half: the cell at the point
+// and the eight around it.
+constexpr float kBlastReachX = 6.11f;
+constexpr float kBlastReachY = 3.92f;
+// The explosion is drawn a little in front of the bricks' depth of 65.
+constexpr float kBlastDepth = 60.0f;
+constexpr float kExplosionSize = 10.0f;
+constexpr float kExplosionFramePeriod = 0.01f;
+
+bool InBlast(const CTarget& target, float x, float y) {
+    return std::fabs(target.x - x) < kBlastReachX && std::fabs(target.y - y) < kBlastReachY;
+}
+
+}  // namespace
+
+// A fuse that is already burning keeps its time. The bricks a blast destroys
+// stay in the brick list until the purge, so the walk by index stays valid.
+void CGame::explodeAt(float x, float y, bool now) {
+    for (size_t i = 0; i < bricks.size(); ++i) {
+        CTarget* target = bricks[i];
+        if (!InBlast(*target, x, y)) continue;
+        if (now) {
+            target->fireHit();
+            continue;
+        }
+        target->fuseLit = 1;
+        if (target->fuseTime == 0.0f) target->fuseTime = ExplosionDelay;
+    }
+    PlaySoundById(GetSoundEvent("explode.wav"), 0);
+    addEffect(new CExplosion(x, y, kBlastDepth, "Graphics\\explosion.jpg", kExplosionSize,
+                             kExplosionFramePeriod));
+}
+
+// ---- end of blasts ----
 
 void CGame::setMouseSpeed(float value) {
     mouseSensitivity = value;

@@ -67,6 +67,13 @@ public:
     // Empties the board: every object, message and particle system goes.
     void clear();
 
+    // ---- Blasts (the bomb brick's, the fire ball's, the missile's) ----
+    // Every brick within one grid cell of the board point is caught by the
+    // blast: destroyed at once (now) or with its fuse lit, to go off
+    // ExplosionDelay later. Then the explosion's sound and sheet.
+    void explodeAt(float x, float y, bool now);
+    // ---- end of blasts ----
+
     void setMouseSpeed(float value);
     // Takes a copy of the current player and shows its difficulty on the map
     // and the high-score screen.

@@ -1,0 +1,38 @@
+#include "game/objects/PartialBrick.h"
+
+#include "engine/MusicManager.h"
+#include "game/Game.h"
+#include "game/objects/BallKind.h"
+#include "game/objects/HitSide.h"
+
+CPartialBrick::CPartialBrick(float x, float y, float z, const std::string& suffix)
+    : CBrick(x, y, z, 1, 1) {
+    setModel(modelOf("partialbrick1", suffix).c_str());
+    models.push_back(modelOf("partialbrick3", suffix));
+    models.push_back(modelOf("partialbrick2", suffix));
+}
+
+void CPartialBrick::damage() {
+    if (models.empty()) {
+        PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
+        gGame->score += 5;
+        CBrick::damage();
+        return;
+    }
+    setModel(models.back().c_str());
+    models.pop_back();
+    halfHeightDown /= 2.0f;
+    PlaySoundById(GetSoundEvent("semibrick.wav"), 0);
+}
+
+// Fire, plasma and missiles destroy it from any side; a usual ball or a
+// bullet wears it only from below.
+float CPartialBrick::ballHit(int32_t kind, int32_t side, float slope) {
+    if (kind != BALL_USUAL) destroy();
+    if (side == SIDE_BOTTOM) {
+        if (kind == BALL_USUAL) damage();
+    } else {
+        PlaySoundById(GetSoundEvent("ballalwaysbrick.wav"), 0);
+    }
+    return -slope;
+}

@@ -1,0 +1,21 @@
+#include "game/objects/SwitchBrick.h"
+
+#include "engine/MusicManager.h"
+#include "game/Game.h"
+
+CSwitchBrick::CSwitchBrick(float x, float y, float z, const std::string& suffix)
+    : CBrick(x, y, z, 1, 1) {
+    setModel(modelOf("switchbrick2", suffix).c_str());
+    models.push_back(modelOf("switchbrick1", suffix));
+}
+
+void CSwitchBrick::damage() {
+    if (models.empty()) {
+        gGame->score += 5;
+        CBrick::damage();
+        return;
+    }
+    setModel(models.back().c_str());
+    models.pop_back();
+    PlaySoundById(GetSoundEvent("digitdec.wav"), 0);
+}
