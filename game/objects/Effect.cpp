@@ -25,14 +25,8 @@ void CEffect::tick(float) {
     if (frame >= frameCount && gGame) gGame->removeEffect(this);
 }
 
-void CEffect::move(float) {}
-
 void CEffect::draw(int32_t) {
     drawSheet(x, SPRITE_PHASE | SPRITE_NATIVE_SIZE | SPRITE_ADDITIVE, kSheetColumns, kSheetRows);
-}
-
-int32_t CEffect::touchesDevice(DeviceComplex*) {
-    return 0;
 }
 
 void CEffect::drawSheet(float boardX, int flags, int columns, int rows) {

@@ -16,10 +16,8 @@ public:
     // Shows the next frame; after the last one the effect takes itself out of
     // the effect list and is deleted, so the caller must not touch it again.
     void tick(float dt) override;
-    void move(float dt) override;
     // Additive, at the sheet cell's own pixel size.
     void draw(int32_t layer) override;
-    int32_t touchesDevice(DeviceComplex* device) override;
 
     int32_t frame = 0;  // ticks done; the sheet frame shown is frame + 1
     int32_t frameCount = 0;

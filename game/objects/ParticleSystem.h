@@ -31,7 +31,6 @@ public:
 
     // Ages the particles by dt seconds, drops the expired ones and moves the rest.
     void tick(float dt) override;
-    void move(float dt) override;
     // Only on the system's own layer.
     void draw(int32_t layer) override;
 
