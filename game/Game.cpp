@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
+#include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
 #include "game/objects/GameObject.h"
 #include "game/objects/Target.h"
@@ -237,8 +238,12 @@ void CGame::clear() {
 
     // The bricks-left and brother counters start again from 0 here once the
     // bricks keep them.
-    // The paddle, once there is one, gives back its three parts here
-    // (DeviceComplex::releaseParts) and is deleted, leaving device null.
+
+    if (device) {
+        device->releaseParts();
+        delete device;
+        device = nullptr;
+    }
 }
 
 void CGame::setMouseSpeed(float value) {

@@ -97,9 +97,10 @@ public:
 
 private:
     void resetValues();
-    void tiltStep();
+    int32_t changeTop(const char* model, float newWidth);
     void recoilStep();
-    void storeTilt();
+    void tiltStep();
+    void shareTiltWithParts();
     void addExhaust(int32_t particles);
     // The three parts, top first.
     std::array<CDevicePart*, 3> parts() const;
