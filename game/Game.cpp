@@ -13,6 +13,7 @@
 #include "engine/XMLMenu.h"
 #include "game/objects/Brick.h"
 #include "game/objects/BrotherBrick.h"
+#include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
 #include "game/objects/Explosion.h"
 #include "game/objects/GameObject.h"
@@ -242,8 +243,12 @@ void CGame::clear() {
 
     BricksLeft = 0;
     BrotherCount = 0;
-    // The paddle, once there is one, gives back its three parts here
-    // (DeviceComplex::releaseParts) and is deleted, leaving device null.
+
+    if (device) {
+        device->releaseParts();
+        delete device;
+        device = nullptr;
+    }
 }
 
 // ---- Blasts ----
