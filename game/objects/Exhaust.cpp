@@ -1,6 +1,8 @@
 #include "game/objects/Exhaust.h"
 
 #include "engine/Random.h"
+#include "game/Game.h"
+#include "game/objects/DeviceComplex.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ CExhaust::CExhaust(float x, float y, float z, float size, float spread, float ra
 }
 
 void CExhaust::moveParticle(Particle& particle) {
-    // To do once the paddle (DeviceComplex) is built: x += the paddle's lastDx,
-    // when the game has a paddle, so that the row follows it sideways.
+    // The row follows the paddle sideways.
+    if (gGame && gGame->device) particle.x += gGame->device->lastDx;
     particle.y = originY - particle.age * particle.vy;
 }
