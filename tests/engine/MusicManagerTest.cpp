@@ -14,34 +14,9 @@
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/TempFolder.h"
+#include "support/RecordingSounds.h"
 
 namespace {
-
-// Loads a base name when a ".wav" or ".ogg" file of it exists, and records
-// what the sound table asks of it.
-class RecordingSounds : public Sexy::SoundManager {
-public:
-    bool LoadSound(unsigned id, const std::string& baseName) override {
-        std::lock_guard<std::mutex> lock(mutex);
-        loads.emplace_back(id, baseName);
-        std::string bytes;
-        return Sexy::ReadWholeFile(baseName + ".wav", bytes) ||
-               Sexy::ReadWholeFile(baseName + ".ogg", bytes);
-    }
-    void ReleaseAllSounds() override { ++releases; }
-    bool PlaySound(unsigned id) override {
-        plays.push_back(id);
-        return true;
-    }
-    void SetVolume(double value) override { volume = value; }
-    bool IsSilent() const override { return false; }
-
-    std::mutex mutex;
-    std::vector<std::pair<unsigned, std::string>> loads;
-    std::vector<unsigned> plays;
-    int releases = 0;
-    double volume = -1.0;
-};
 
 class RecordingMusic : public Sexy::NullMusicInterface {
 public:

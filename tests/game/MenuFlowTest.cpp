@@ -32,18 +32,6 @@ public:
     std::vector<double> volumes;
 };
 
-// The game's data beside the test, without what a run writes.
-void CopyGameData() {
-    for (const fs::directory_entry& entry : fs::directory_iterator(GameFolder())) {
-        std::string name = entry.path().filename().string();
-        if (name == "orbalo" || name == "app.log" || name == "scores.ini" ||
-            name == "players.ini") {
-            continue;
-        }
-        fs::copy(entry.path(), name, fs::copy_options::recursive);
-    }
-}
-
 fs::path ScreenshotFolder() {
     fs::path folder = fs::path(GameFolder()).parent_path() / "test-output" / "menu-flow";
     fs::create_directories(folder);

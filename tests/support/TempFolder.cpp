@@ -30,3 +30,15 @@ std::string ReadTextFile(const std::string& path) {
 std::string GameFolder() {
     return ORBALO_GAME_DIR;
 }
+
+void CopyGameData() {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GameFolder())) {
+        std::string name = entry.path().filename().string();
+        if (name == "orbalo" || name == "app.log" || name == "scores.ini" ||
+            name == "players.ini") {
+            continue;
+        }
+        fs::copy(entry.path(), name, fs::copy_options::recursive);
+    }
+}

@@ -11,3 +11,7 @@ std::string ReadTextFile(const std::string& path);
 // The folder of the built game (executable and data), for tests that use
 // the shipped data.
 std::string GameFolder();
+
+// Copies the built game's data into the current folder, without the program
+// and the files a run writes.
+void CopyGameData();

@@ -24,6 +24,7 @@
 #include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/RecordingSounds.h"
 
 namespace {
 
@@ -302,24 +303,6 @@ TEST_F(BallDrawTest, BallWithoutItsImageDrawsNothing) {
     ball->draw(-1);
     EXPECT_TRUE(mRecorder.Calls().empty());
 }
-
-// Loads a base name when its ".wav" file exists and writes down the plays.
-class RecordingSounds : public Sexy::SoundManager {
-public:
-    bool LoadSound(unsigned, const std::string& baseName) override {
-        std::string bytes;
-        return Sexy::ReadWholeFile(baseName + ".wav", bytes);
-    }
-    void ReleaseAllSounds() override {}
-    bool PlaySound(unsigned id) override {
-        plays.push_back(id);
-        return true;
-    }
-    void SetVolume(double) override {}
-    bool IsSilent() const override { return false; }
-
-    std::vector<unsigned> plays;
-};
 
 class BallSoundTest : public BallDrawTest {
 protected:

@@ -17,23 +17,9 @@
 #include "platform/SoundManager.h"
 #include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
+#include "support/RecordingSounds.h"
 
 namespace brick_test {
-
-// Every file loads; the ids played are kept in order.
-class RecordingSounds : public Sexy::SoundManager {
-public:
-    bool LoadSound(unsigned, const std::string&) override { return true; }
-    void ReleaseAllSounds() override {}
-    bool PlaySound(unsigned id) override {
-        plays.push_back(id);
-        return true;
-    }
-    void SetVolume(double) override {}
-    bool IsSilent() const override { return false; }
-
-    std::vector<unsigned> plays;
-};
 
 // The sound events that bricks play, each with one file of its own name.
 inline const char* const kBrickSoundEvents[] = {
@@ -97,7 +83,7 @@ protected:
 
     Sexy::SexyAppBase mApp;
     Sexy::RecordingGraphics mRecorder;
-    RecordingSounds* mSounds = new RecordingSounds;  // owned by mApp
+    RecordingSounds* mSounds = new RecordingSounds(true);  // owned by mApp
     std::unique_ptr<CGame> mGame;
     size_t mFlamesSeen = 0;
 };

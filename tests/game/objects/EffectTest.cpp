@@ -19,6 +19,7 @@
 #include "platform/SoundManager.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
+#include "support/RecordingSounds.h"
 
 namespace {
 
@@ -37,24 +38,6 @@ public:
 
 private:
     bool* mDeleted;
-};
-
-// Loads a base name when its ".wav" file exists and counts the plays.
-class RecordingSounds : public Sexy::SoundManager {
-public:
-    bool LoadSound(unsigned, const std::string& baseName) override {
-        std::string bytes;
-        return Sexy::ReadWholeFile(baseName + ".wav", bytes);
-    }
-    void ReleaseAllSounds() override {}
-    bool PlaySound(unsigned id) override {
-        plays.push_back(id);
-        return true;
-    }
-    void SetVolume(double) override {}
-    bool IsSilent() const override { return false; }
-
-    std::vector<unsigned> plays;
 };
 
 class EffectTest : public BoardDrawFixture {
