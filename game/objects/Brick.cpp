@@ -101,6 +101,17 @@ void CBrick::vanish() {
     destroy();
 }
 
+bool CBrick::showNextLook() {
+    if (models.empty()) {
+        gGame->score += 5;
+        CBrick::damage();
+        return false;
+    }
+    setModel(models.back().c_str());
+    models.pop_back();
+    return true;
+}
+
 void CBrick::damage() {
     if (hitPoints == 1) {
         destroy();

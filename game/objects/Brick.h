@@ -49,10 +49,15 @@ public:
     float motionSpeed = 0.0f;  // board units per tick
     BrickPoint motionFrom;
     BrickPoint motionTo;
+    // The looks still to come of a brick that changes its look, the next one last.
+    std::vector<std::string> models;
 
 protected:
     // The model of a look: the base name, the level line's suffix, ".x".
     static std::string modelOf(const char* base, const std::string& suffix);
+    // Shows the next look; when none is left the brick scores its 5 points
+    // and is destroyed, and the answer is false.
+    bool showNextLook();
 
 private:
     void stepMotion();

@@ -13,14 +13,8 @@ CPartialBrick::CPartialBrick(float x, float y, float z, const std::string& suffi
 }
 
 void CPartialBrick::damage() {
-    if (models.empty()) {
-        PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
-        gGame->score += 5;
-        CBrick::damage();
-        return;
-    }
-    setModel(models.back().c_str());
-    models.pop_back();
+    if (models.empty()) PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
+    if (!showNextLook()) return;
     halfHeightDown /= 2.0f;
     PlaySoundById(GetSoundEvent("semibrick.wav"), 0);
 }

@@ -10,12 +10,5 @@ CSwitchBrick::CSwitchBrick(float x, float y, float z, const std::string& suffix)
 }
 
 void CSwitchBrick::damage() {
-    if (models.empty()) {
-        gGame->score += 5;
-        CBrick::damage();
-        return;
-    }
-    setModel(models.back().c_str());
-    models.pop_back();
-    PlaySoundById(GetSoundEvent("digitdec.wav"), 0);
+    if (showNextLook()) PlaySoundById(GetSoundEvent("digitdec.wav"), 0);
 }

@@ -12,6 +12,4 @@ public:
     // Shows the next look while there is one; the hit after the last look
     // destroys the brick.
     void damage() override;
-
-    std::vector<std::string> models;  // the looks still to come, the next one last
 };

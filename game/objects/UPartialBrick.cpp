@@ -30,13 +30,7 @@ void CUPartialBrick::draw(int32_t) {
 }
 
 void CUPartialBrick::damage() {
-    if (models.empty()) {
-        gGame->score += 5;
-        CBrick::damage();
-        return;
-    }
-    setModel(models.back().c_str());
-    models.pop_back();
+    if (!showNextLook()) return;
     halfHeightUp /= 2.0f;
 }
 

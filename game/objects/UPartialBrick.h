@@ -14,6 +14,4 @@ public:
     void damage() override;
     // Plays its own sounds instead of the hit sound.
     float ballHit(int32_t kind, int32_t side, float slope) override;
-
-    std::vector<std::string> models;  // the looks still to come, the next one last
 };
