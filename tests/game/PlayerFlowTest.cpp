@@ -26,6 +26,7 @@
 #include "platform/InputEvent.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/RenderTarget.h"
+#include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -123,14 +124,7 @@ protected:
 
     // Saves the frame on screen and returns its pixels.
     std::vector<uint32_t> Screenshot(const std::string& name) {
-        app->Step();
-        Sexy::RenderTarget* target = app->GetRenderTarget();
-        EXPECT_TRUE(target->SaveScreenshot((ScreenshotFolder() / (name + ".png")).string()));
-        std::vector<uint32_t> pixels;
-        int width = 0, height = 0;
-        EXPECT_TRUE(target->ReadPixels(pixels, width, height));
-        EXPECT_EQ(width * height, 800 * 600);
-        return pixels;
+        return TakeScreenshot(*app, (ScreenshotFolder() / (name + ".png")).string());
     }
 
     // How many pixels of the rectangle differ between two frames.
