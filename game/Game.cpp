@@ -301,14 +301,3 @@ void CGame::setCurrentPlayer(PlayerRecord record) {
     gMenuScreens[HIGH_SCORES_SCREEN].SetButtonChecked(button, 1);
     gHighScores.SelectScoreTable(player.difficulty);
 }
-
-// ---- Lost balls ----
-
-void CGame::ballLost(CGameObject* ball) {
-    removeBall(ball);
-    if (!balls.empty()) return;
-    if (lives > 0) --lives;
-    GameMode = lives > 0 ? BEGIN : GAME_OVER;
-}
-
-// ---- end of lost balls ----

@@ -79,11 +79,81 @@ public:
     // and the high-score screen.
     void setCurrentPlayer(PlayerRecord record);
 
-    // ---- Lost balls ----
+    // ---- Level flow ----
+    // Runs the handler of the current GameMode once; false (and a log line)
+    // for a value that names no state.
+    bool updateGameMode();
+    // A game from a stage of the map: mission 1..3, column 1..3.
+    void startStage(int32_t mission, int32_t column);
+    // Whether the current player may start the stage; both indexes from 0.
+    bool isStageOpen(int32_t missionIndex, int32_t columnIndex) const;
+    // The level is over or the paddle is lost: the balls stop, play runs on.
+    void beginDeviceLeave();
     // A ball fell out of the field: it is deleted. With it the last ball, the
     // player loses a life and is served again, or the game is over.
     void ballLost(CGameObject* ball);
-    // ---- end of lost balls ----
+    // The handlers of the GameMode states.
+    void startLevel();
+    void advanceLevel();
+    void serveBall();
+    void playFrame();
+    void prepareLevelFrame();
+    void deviceLeaveFrame();
+    void gameOverFrame();
+    void gameCompleteFrame();
+    // ---- end of level flow ----
+
+    // ---- Level files ----
+    // Empties the board and builds level levelNumber of the current mission's
+    // file; always true.
+    bool buildLevel(int32_t missionNumber, int32_t levelNumber);
+    // One row of bricks or one moving brick; true when the line was placed whole.
+    bool parseBrickLine(const char* line);
+    // One robot; true only when a robot that plays from the start was added.
+    bool parseRobotLine(const char* line);
+    // ---- end of level files ----
+
+    // ---- Play ----
+    // One frame of play, in its fixed order.
+    void playUpdate();
+    // The keys and buttons held down now.
+    void pollInput();
+    // A key typed in the game's mode: the two key sequences.
+    void onKeyDown(int32_t key);
+    // Multiball: n balls from the first one, or later while it is held.
+    void splitBalls(int32_t n);
+    // Every ball rebuilt in one kind.
+    void setUsualBalls();
+    void setPlasmaBalls();
+    void setFireBalls();
+    // The held balls within the side walls fly off.
+    void releaseBalls();
+    // The held balls follow the paddle sideways.
+    void moveHeldBalls(float dx);
+    bool anyBallHeld() const;
+    void slowDownBalls();
+    void speedUpBalls();
+    // The paddle is destroyed: every ball goes, a life is lost.
+    void loseLife();
+    // Each particle system looks its texture up again.
+    void reloadParticleTextures();
+    // Another brick lies directly below (or above) the brick, in its column.
+    bool hasNeighbourBrick(const CTarget* brick, bool below) const;
+    // ---- end of play ----
+
+    // ---- Scene ----
+    void drawGame();
+    void drawBackground();
+    void drawWalls();
+    void drawStatistics();
+    // A line for the message log, typed out letter by letter.
+    void postMessage(const char* text);
+    void showNextMessage();
+    // The scene while play stands still; always true.
+    bool updateIdleFrame();
+    // The balls that fly behind the main menu.
+    void updateMenuBackground(const char* imageName);
+    // ---- end of scene ----
 
     float playTime = 0.0f;    // seconds played in the current level
     float inputStamp = 0.0f;  // clock seconds of the last polled input
@@ -154,6 +224,16 @@ public:
     float mouseDx = 0.0f;  // pixels from the window centre at the last move in play
     float mouseSensitivity = 0.0f;
     int32_t optionsFromPause = 0;
+
+    // Kept for the whole run; no game start resets them.
+    float preparationInterval = 0.01f;  // seconds between two preparation steps
+    float leaveWait = 0.0f;             // seconds before DEVICE_LEAVE acts
+    bool leaveWaitTaken = false;        // Intermission is taken at the first leave of the run
+    int32_t leaveSoundState = 0;        // 1 "shipprepare.wav" played, 2 "shipstart.wav" played
+    float gameOverClock = 0.0f;
+    float gameCompleteClock = 0.0f;
+    int32_t keyWindow[4] = {};  // the last four keys typed during play, oldest first
+    float typingClock = 0.0f;   // frame time since the message log's last typing step
 
 private:
     void loadSettings();

@@ -132,8 +132,7 @@ int32_t DeviceComplex::moveBy(float dx) {
     if (dx > 0.0f) direction = MOVED_RIGHT;
     if (dx < 0.0f) direction = MOVED_LEFT;
     for (CDevicePart* part : parts()) part->x += dx;
-    // The balls held on the paddle go with it: gGame->moveHeldBalls(dx) belongs
-    // here once the balls are on the board.
+    gGame->moveHeldBalls(dx);
     return 0;
 }
 
@@ -210,9 +209,8 @@ void DeviceComplex::animate() {
 void DeviceComplex::recoilStep() {
     if (!recoilActive) return;
     const size_t steps = recoilOffsets.size();
-    // A ball caught on the paddle keeps the top down until it leaves: when
-    // recoilIndex is steps / 2 and gGame->anyBallHeld(), the recoil waits here,
-    // once the balls are on the board.
+    // A ball caught on the paddle keeps the top down until it leaves.
+    if (static_cast<size_t>(recoilIndex) == steps / 2 && gGame->anyBallHeld()) return;
     top->y += recoilOffsets[static_cast<size_t>(recoilIndex)];
     ++recoilIndex;
     if (static_cast<size_t>(recoilIndex) >= steps) {
