@@ -1,0 +1,14 @@
+#include "game/objects/RobotFire.h"
+
+CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& pathX,
+                       const std::vector<float>& pathY, float speed, const std::string& suffix,
+                       float width, float height, int32_t hitPoints, int32_t firePeriod)
+    : CRobot(x, y, z, pathX, pathY, speed, suffix, width, height, hitPoints) {
+    setKindModel("robot-fire");
+    this->firePeriod = firePeriod;
+    points = kFiringPoints;
+}
+
+void CRobotFire::fire() {
+    // The enemy bullet leaves here once the shots are on the board.
+}
