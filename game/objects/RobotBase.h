@@ -16,6 +16,9 @@ public:
     static constexpr int32_t kDefaultFirePeriod = 200;
     static constexpr int32_t kPoints = 20;
     static constexpr int32_t kFiringPoints = 30;
+    // Shots leave a unit below the robot's box, in front of it.
+    static constexpr float kShotDrop = 1.0f;
+    static constexpr float kShotDepth = 4.0f;
 
     // The board point, the speed of the level line, the model's suffix, the
     // box's width and height and the hit points.

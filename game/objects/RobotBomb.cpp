@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/objects/EnemyBomb.h"
 
 CRobotBomb::CRobotBomb(float x, float y, float z, const std::vector<float>& pathX,
                        const std::vector<float>& pathY, float speed, const std::string& suffix,
@@ -45,5 +46,5 @@ void CRobotBomb::move(float dt) {
 }
 
 void CRobotBomb::fire() {
-    // The enemy bomb leaves here once the shots are on the board.
+    LaunchShot(new CEnemyBomb(x, y - halfHeightDown - kShotDrop, z - kShotDepth));
 }

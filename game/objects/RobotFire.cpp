@@ -1,5 +1,7 @@
 #include "game/objects/RobotFire.h"
 
+#include "game/objects/EnemyBullet.h"
+
 CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& pathX,
                        const std::vector<float>& pathY, float speed, const std::string& suffix,
                        float width, float height, int32_t hitPoints, int32_t firePeriod)
@@ -10,5 +12,5 @@ CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& path
 }
 
 void CRobotFire::fire() {
-    // The enemy bullet leaves here once the shots are on the board.
+    LaunchShot(new CEnemyBullet(x, y - halfHeightDown - kShotDrop, z - kShotDepth, 1));
 }
