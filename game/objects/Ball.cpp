@@ -202,6 +202,8 @@ void CBall::move(float dt) {
         const bool touchedPaddle = stepOutOfDevice();
         bounceOffWalls();
         updateSpin(dt);
+        // Each pass walks its own copy of the list, taken here: strikes, and
+        // the fire ball's purge and blast, change the game's lists.
         hitBricks(gGame->bricks);
         hitRobots(gGame->robots);
         if (touchedPaddle) bounceOffDevice();
