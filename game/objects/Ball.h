@@ -8,8 +8,9 @@
 class CTarget;
 
 // The usual ball. It flies along the line y = slope * x + intercept in steps
-// of at most half a unit, bounces off the walls, speeds up slowly, spins and
-// leaves a trail. The fire and plasma balls derive from it. The game object
+// of at most half a unit, bounces off the walls, the paddle, the bricks and
+// the robots, speeds up slowly, spins and leaves a trail. The fire and plasma
+// balls derive from it. The game object
 // owns every ball through its master list; a ball never marks itself dead.
 class CBall : public CGameObject {
 public:
