@@ -8,6 +8,7 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/objects/Ball.h"
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
 #include "game/objects/GameObject.h"
@@ -139,7 +140,13 @@ void CGame::playUpdate() {
         if (StillAt(objects, i, entity)) ++i;
     }
 
-    // The paddle's push on the balls waits for the ball's paddle contact.
+    // A paddle that the mouse moved this frame pushes the balls it ran into.
+    if (device && device->lastDx != 0.0f) {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            auto* ball = static_cast<CBall*>(balls[i]);
+            if (!ball->leaving && ball->stepOutOfDevice()) ball->bounceOffDevice();
+        }
+    }
 
     removeDeadObjects();
 }

@@ -213,13 +213,31 @@ TEST_F(PlayUpdate, TheArrowsMoveThePaddleWithTheLastFrameTimeAndLeftWins) {
     }
 }
 
-TEST_F(PlayUpdate, TheArrowsAloneNeverPushABall) {
-    DeviceComplex& paddle = Playing();
-    Press(Sexy::KEYCODE_RIGHT);
-    mGame->frameTime = 0.01;
-    mGame->playUpdate();
-    EXPECT_GT(paddle.top->x, 44.0f);
-    EXPECT_EQ(paddle.lastDx, 0.0f) << "the frame's own reset comes after the arrows";
+TEST_F(PlayUpdate, OnlyAPaddleMovedByTheMousePushesTheBallsItRunsInto) {
+    struct Case {
+        const char* name;
+        float mouseDx;
+        bool rightArrow;
+        int32_t leaving;
+        bool pushed;
+    };
+    for (Case c : {Case{"mouse", 10.0f, false, 0, true}, Case{"arrow", 0.0f, true, 0, false},
+                   Case{"mouse, leaving ball", 10.0f, false, 1, false}}) {
+        ResetGame();
+        DeviceComplex& paddle = Playing();
+        mGame->frameTime = 0.01;
+        // Held, so that it does not fly into the paddle by itself.
+        CBall* ball = AddBall(paddle.top->x + 2.0f, paddle.top->y + 7.1f, 3.75f, 1);
+        ball->leaving = c.leaving;
+        ASSERT_TRUE(ball->overlapsDevice());
+        mGame->mouseDx = c.mouseDx;
+        if (c.rightArrow) Press(Sexy::KEYCODE_RIGHT);
+        mGame->playUpdate();
+        EXPECT_GT(paddle.top->x, 44.0f) << c.name;
+        EXPECT_EQ(ball->overlapsDevice(), !c.pushed) << c.name;
+        EXPECT_EQ(paddle.recoilActive, c.pushed ? 1 : 0) << c.name;
+        Release(Sexy::KEYCODE_RIGHT);
+    }
 }
 
 // ---- Mouse and frame time ----
