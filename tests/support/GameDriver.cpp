@@ -32,7 +32,7 @@ GameDriver::~GameDriver() {
 
 // A run starts from nothing that an earlier run in the process left: the
 // menu screens load over what they held, and the game object adds its walls.
-bool GameDriver::Start() {
+bool GameDriver::Start(Sexy::SoundManager* sounds) {
     Stop();
     for (CXMLMenu& screen : gMenuScreens) screen = CXMLMenu();
     FieldBorders.clear();
@@ -44,6 +44,10 @@ bool GameDriver::Start() {
     if (!std::filesystem::exists("language.ini")) CopyGameData();
     mApp = std::make_unique<CApplication>();
     StartHeadless(*mApp);
+    if (sounds) {
+        delete mApp->mSoundManager;
+        mApp->mSoundManager = sounds;
+    }
     mApp->FixRefreshRate(kRefreshRate);
     mApp->StartLoadingThread();
     mApp->WaitForLoadingThread();

@@ -7,6 +7,7 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
+#include "platform/SoundManager.h"
 
 // The real game on the copied game data, played through input events as a
 // player would: it starts the game, clicks the buttons of the screens, types
@@ -23,9 +24,10 @@ public:
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
-    // Copies the game data into the current folder (once per driver), starts
+    // Copies the game data into the current folder (once per folder), starts
     // the game and steps until the main menu is up; false when it is not.
-    bool Start();
+    // A sound manager given here replaces the framework's (the game owns it).
+    bool Start(Sexy::SoundManager* sounds = nullptr);
     // Ends the game (its application object goes as when the window closes).
     void Stop();
 
