@@ -42,11 +42,11 @@ float ClockSeconds() {
 //   entries appended during the walk are updated in the same walk;
 // - it only ever touches a pointer just read from the list, which is always
 //   alive: after an entry's move or tick, the entry is looked for again, at
-//   its index or, when entries ahead of it have left, below it;
+//   its index or, when entries before it have left, below it;
 // - an entry that has left is not touched again, and the entry that moved up
 //   into its index is the next one, so none is updated twice. When an entry
-//   leaves together with entries ahead of it, the entries that so moved up
-//   past the index wait for the next frame.
+//   leaves together with entries before it, the entries behind it that so
+//   moved up past the index wait for the next frame.
 constexpr size_t kGone = static_cast<size_t>(-1);
 
 template <typename T>

@@ -4,6 +4,7 @@
 // exactly (fixed pacing, clock and random seed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -190,6 +191,25 @@ TEST_F(GameFlow, OnHardThreeLostBallsEndTheGameTheSameWayEveryRun) {
     HardGameTrace second;
     PlayHardGameToItsEnd(driver, second);
     EXPECT_TRUE(first == second) << first.lossSteps[0] << " " << first.lossSteps[2];
+}
+
+TEST_F(GameFlow, ALevelLeftToItselfShowsEveryBrickAndBegins) {
+    StartStage("btnStage1");
+    ASSERT_TRUE(driver.StepUntil([&] { return game().GameMode == PREPARE_LEVEL; }, 10));
+    const int32_t bricks = static_cast<int32_t>(game().bricks.size());
+    ASSERT_GT(bricks, 0);
+    int32_t mostShown = 0;
+    ASSERT_TRUE(driver.StepUntil(
+        [&] {
+            mostShown = std::max(mostShown, game().bricksShown);
+            return game().GameMode != PREPARE_LEVEL;
+        },
+        3000));
+    EXPECT_EQ(mostShown, bricks);
+    driver.Step();
+    EXPECT_EQ(game().GameMode, PLAY);
+    ASSERT_EQ(game().balls.size(), 1u);
+    EXPECT_EQ(static_cast<CBall*>(game().balls[0])->held, 1);
 }
 
 TEST_F(GameFlow, AClosedStageStartsNothing) {
