@@ -137,7 +137,6 @@ const CatchCase kCatches[] = {
 TEST_F(BonusTest, PaddleCatchesWhatItsOutlineOrInnerCircleMeets) {
     for (const CatchCase& c : kCatches) {
         SCOPED_TRACE(c.what);
-        mGame->clear();
         mGame->score = 0;
         DeviceComplex& paddle = MakePaddle();
         if (c.size < 0) paddle.makeSmaller();
@@ -150,6 +149,7 @@ TEST_F(BonusTest, PaddleCatchesWhatItsOutlineOrInnerCircleMeets) {
         EXPECT_EQ(deleted, c.caught);
         EXPECT_EQ(mGame->bonuses.empty(), c.caught);
         EXPECT_EQ(mGame->score, c.caught ? 5 : 0);
+        mGame->clear();  // while the flag is still there to be set
     }
 }
 
