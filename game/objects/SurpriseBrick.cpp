@@ -1,11 +1,66 @@
 #include "game/objects/SurpriseBrick.h"
 
 #include "game/Game.h"
+#include "game/objects/BigBonus.h"
+#include "game/objects/BulletBonus.h"
+#include "game/objects/FastBonus.h"
+#include "game/objects/FireBallBonus.h"
+#include "game/objects/LifeBonus.h"
+#include "game/objects/MagnetBonus.h"
+#include "game/objects/MissileBonus.h"
+#include "game/objects/PlasmaBonus.h"
+#include "game/objects/SevenBallsBonus.h"
+#include "game/objects/ShieldBonus.h"
+#include "game/objects/SlowBonus.h"
+#include "game/objects/SmallBonus.h"
+#include "game/objects/SuperMissileBonus.h"
+#include "game/objects/ThreeBallsBonus.h"
+#include "game/objects/UsualBallBonus.h"
+#include "game/objects/WallBonus.h"
 
 namespace {
 
 constexpr int32_t kFull = 2;  // hit points while the bonus is inside
 constexpr int32_t kHalfScore = 5;
+
+template <typename Bonus>
+CBonus* Make(float x, float y, float z) {
+    return new Bonus(x, y, z);
+}
+
+struct BonusKind {
+    const char* name;
+    CBonus* (*make)(float x, float y, float z);
+};
+
+// The names a level gives its surprise bricks, compared whole and
+// case-sensitively.
+const BonusKind kBonusKinds[] = {
+    {"Life", Make<CLifeBonus>},
+    {"Slow", Make<CSlowBonus>},
+    {"Fast", Make<CFastBonus>},
+    {"3", Make<CThreeBallsBonus>},
+    {"7", Make<CSevenBallsBonus>},
+    {"Small", Make<CSmallBonus>},
+    {"Big", Make<CBigBonus>},
+    {"Plasma", Make<CPlasmaBonus>},
+    {"Bullet", Make<CBulletBonus>},
+    {"Missile", Make<CMissileBonus>},
+    {"SuperMissile", Make<CSuperMissileBonus>},
+    {"Magnet", Make<CMagnetBonus>},
+    {"Shield", Make<CShieldBonus>},
+    {"Wall", Make<CWallBonus>},
+    {"FireBall", Make<CFireBallBonus>},
+    {"UsualBall", Make<CUsualBallBonus>},
+};
+
+// The bonus of the name at the board point, or null for a name of none.
+CBonus* MakeBonus(const std::string& name, float x, float y, float z) {
+    for (const BonusKind& kind : kBonusKinds) {
+        if (name == kind.name) return kind.make(x, y, z);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -40,9 +95,10 @@ void CSurpriseBrick::destroy() {
 }
 
 void CSurpriseBrick::dropSurprise() {
-    // The bonus falls from here once the bonuses are in the game: the name is
-    // compared whole and case-sensitively with "Life", "Slow", "Fast", "3",
-    // "7", "Small", "Big", "Plasma", "Bullet", "Missile", "SuperMissile",
-    // "Magnet", "Shield", "Wall", "FireBall" and "UsualBall", and the bonus of
-    // the equal one is made at (x, y, z) and handed to gGame->addBonus.
+    CBonus* bonus = MakeBonus(bonusName, x, y, z);
+    if (!bonus || gGame->addBonus(bonus)) return;
+    // A full board leaves the bonus in the bonus list alone, where it would
+    // hang unowned and never fall: it is taken out and deleted instead.
+    gGame->removeBonus(bonus);
+    delete bonus;
 }

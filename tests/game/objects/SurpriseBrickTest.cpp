@@ -4,11 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "game/objects/BallKind.h"
+#include "game/objects/BigBonus.h"
 #include "game/objects/BrickTestBoard.h"
+#include "game/objects/BulletBonus.h"
+#include "game/objects/FastBonus.h"
+#include "game/objects/FireBallBonus.h"
 #include "game/objects/HitSide.h"
+#include "game/objects/LifeBonus.h"
+#include "game/objects/MagnetBonus.h"
+#include "game/objects/MissileBonus.h"
+#include "game/objects/PlasmaBonus.h"
+#include "game/objects/SevenBallsBonus.h"
+#include "game/objects/ShieldBonus.h"
+#include "game/objects/SlowBonus.h"
+#include "game/objects/SmallBonus.h"
+#include "game/objects/SuperMissileBonus.h"
+#include "game/objects/ThreeBallsBonus.h"
+#include "game/objects/UsualBallBonus.h"
+#include "game/objects/WallBonus.h"
 
 namespace {
 
@@ -58,6 +76,70 @@ TEST_F(SurpriseBrickTest, FullBrickDestroyedOutrightScoresTenAtOnce) {
         EXPECT_EQ(mGame->score, scoreBefore + 10);
         EXPECT_EQ(TakeFlames(), 1u);
     }
+}
+
+TEST_F(SurpriseBrickTest, EachBonusNameDropsItsBonusFromTheBrick) {
+    const struct {
+        const char* name;
+        std::type_index kind;
+    } cases[] = {
+        {"Life", typeid(CLifeBonus)},
+        {"Slow", typeid(CSlowBonus)},
+        {"Fast", typeid(CFastBonus)},
+        {"3", typeid(CThreeBallsBonus)},
+        {"7", typeid(CSevenBallsBonus)},
+        {"Small", typeid(CSmallBonus)},
+        {"Big", typeid(CBigBonus)},
+        {"UsualBall", typeid(CUsualBallBonus)},
+        {"Plasma", typeid(CPlasmaBonus)},
+        {"FireBall", typeid(CFireBallBonus)},
+        {"Bullet", typeid(CBulletBonus)},
+        {"Missile", typeid(CMissileBonus)},
+        {"SuperMissile", typeid(CSuperMissileBonus)},
+        {"Magnet", typeid(CMagnetBonus)},
+        {"Shield", typeid(CShieldBonus)},
+        {"Wall", typeid(CWallBonus)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mGame->clear();
+        CSurpriseBrick* brick = Surprise(c.name);
+        brick->x = 12.5f;
+        brick->y = 70.25f;
+        brick->ballHit(BALL_USUAL, SIDE_BOTTOM, 1.0f);
+
+        ASSERT_EQ(mGame->bonuses.size(), 1u);
+        CGameObject* bonus = mGame->bonuses[0];
+        EXPECT_EQ(std::type_index(typeid(*bonus)), c.kind);
+        EXPECT_EQ(bonus->x, 12.5f);
+        EXPECT_EQ(bonus->y, 70.25f);
+        EXPECT_EQ(mGame->objects.back(), bonus) << "the board owns it";
+
+        brick->ballHit(BALL_USUAL, SIDE_BOTTOM, 1.0f);
+        EXPECT_EQ(mGame->bonuses.size(), 1u) << "an empty brick drops nothing more";
+    }
+}
+
+TEST_F(SurpriseBrickTest, UnknownBonusNameDropsNothing) {
+    for (const char* name : {"", "life", "LIFE", "Lives", "3 ", "Usualball", "Surprise"}) {
+        SCOPED_TRACE(name);
+        CSurpriseBrick* brick = Surprise(name);
+        brick->ballHit(BALL_USUAL, SIDE_BOTTOM, 1.0f);
+        EXPECT_EQ(brick->modelName, "emptysurprisebrick.x") << "the brick empties all the same";
+        brick->ballHit(BALL_FIRE, SIDE_NONE, 1.0f);
+        EXPECT_EQ(brick->dead, 1);
+        EXPECT_TRUE(mGame->bonuses.empty());
+    }
+}
+
+TEST_F(SurpriseBrickTest, FullBoardLeavesNoBonusBehind) {
+    CSurpriseBrick* brick = Surprise("Life");
+    while (mGame->objects.size() < CGame::kMaxObjects) mGame->addObject(new CGameObject);
+    brick->ballHit(BALL_USUAL, SIDE_BOTTOM, 1.0f);
+
+    EXPECT_TRUE(mGame->bonuses.empty()) << "nobody would own it";
+    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_NE(ReadTextFile("app.log").find("Level error: too many objects."), std::string::npos);
 }
 
 }  // namespace
