@@ -19,6 +19,7 @@
 #include "game/Game.h"
 #include "game/PlayerList.h"
 #include "game/objects/Ball.h"
+#include "game/objects/BallKind.h"
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/DevicePart.h"
 #include "platform/KeyCodes.h"
@@ -210,6 +211,49 @@ TEST_F(GameFlow, ALevelLeftToItselfShowsEveryBrickAndBegins) {
     EXPECT_EQ(game().GameMode, PLAY);
     ASSERT_EQ(game().balls.size(), 1u);
     EXPECT_EQ(static_cast<CBall*>(game().balls[0])->held, 1);
+}
+
+// The master pass on the real objects at their busiest: seven fire balls
+// that blast bricks and purge shots inside their flight, super missiles, the
+// bonuses and effects that end themselves, robots, and the levels that
+// follow. Every ball on the board must stay registered, and the run must
+// stay clean under the sanitizers.
+TEST_F(GameFlow, ABusyBoardOfFireBallsShotsAndBonusesRunsCleanly) {
+    StartStage("btnStage1");
+    SkipPreparation();
+    driver.Press(Sexy::KEYCODE_SPACE);  // held: every serve is launched, the gun fires
+    ASSERT_TRUE(driver.StepUntil(
+        [&] { return !game().balls.empty() && !static_cast<CBall*>(game().balls[0])->held; }, 120));
+    game().splitBalls(7);
+    const int32_t startScore = game().score;
+    for (int frame = 0; frame < 3000; ++frame) {
+        CGame& g = game();
+        if (g.GameMode == PLAY && g.device && !g.balls.empty()) {
+            // The paddle follows the lowest ball, five pixels to the unit.
+            const CGameObject* lowest = g.balls[0];
+            for (const CGameObject* ball : g.balls) {
+                if (ball->y < lowest->y) lowest = ball;
+            }
+            const float dx = lowest->x - g.device->top->x;
+            driver.Steer(static_cast<int>(std::max(-100.0f, std::min(100.0f, dx * 5.0f))));
+            // Each serve and level brings the usual ball and no gun: the
+            // board is armed again.
+            if (g.ballKind != BALL_FIRE) g.setFireBalls();
+            if (g.device->gun == DeviceComplex::GUN_NONE) {
+                g.device->gun = DeviceComplex::GUN_SUPER_MISSILES;
+            }
+            if (g.balls.size() < 3) g.splitBalls(3);
+        }
+        driver.Step();
+        ASSERT_LE(game().objects.size(), CGame::kMaxObjects);
+        for (CGameObject* ball : game().balls) {
+            ASSERT_NE(std::find(game().objects.begin(), game().objects.end(), ball),
+                      game().objects.end());
+        }
+        if (CurrentApplicationMode != GAME) break;
+    }
+    driver.Release(Sexy::KEYCODE_SPACE);
+    EXPECT_GT(game().score, startScore) << "the balls destroyed bricks";
 }
 
 TEST_F(GameFlow, AClosedStageStartsNothing) {
