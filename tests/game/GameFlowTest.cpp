@@ -256,6 +256,32 @@ TEST_F(GameFlow, ABusyBoardOfFireBallsShotsAndBonusesRunsCleanly) {
     EXPECT_GT(game().score, startScore) << "the balls destroyed bricks";
 }
 
+TEST_F(GameFlow, EscapePausesPlayWhichStandsStillUntilResumed) {
+    StartStage("btnStage1");
+    SkipPreparation();
+    driver.Step(40);
+    driver.Press(Sexy::KEYCODE_ESCAPE);
+    driver.Step();
+    driver.Release(Sexy::KEYCODE_ESCAPE);
+    ASSERT_EQ(CurrentApplicationMode, GAME_PAUSE);
+    const float playTime = game().playTime;
+    driver.Step(30);
+    EXPECT_EQ(game().playTime, playTime) << "play stands still";
+    ASSERT_TRUE(driver.ClickButton(PAUSE_SCREEN, "btnResume"));
+    ASSERT_EQ(CurrentApplicationMode, GAME);
+    driver.Step(5);
+    EXPECT_GT(game().playTime, playTime);
+    EXPECT_EQ(game().GameMode, PLAY);
+
+    driver.Press(Sexy::KEYCODE_ESCAPE);
+    driver.Step();
+    driver.Release(Sexy::KEYCODE_ESCAPE);
+    ASSERT_EQ(CurrentApplicationMode, GAME_PAUSE);
+    ASSERT_TRUE(driver.ClickButton(PAUSE_SCREEN, "btnEnd"));
+    EXPECT_EQ(CurrentApplicationMode, MENU) << "a score of 0 enters no table";
+    EXPECT_EQ(game().device, nullptr);
+}
+
 TEST_F(GameFlow, AClosedStageStartsNothing) {
     ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
     ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage2"));
