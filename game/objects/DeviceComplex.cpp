@@ -8,11 +8,14 @@
 #include "engine/Random.h"
 #include "game/Game.h"
 #include "game/objects/BoardCoordinates.h"
+#include "game/objects/Bullet.h"
 #include "game/objects/DeviceBottom.h"
 #include "game/objects/DeviceExplosion.h"
 #include "game/objects/DevicePart.h"
 #include "game/objects/EffectQuality.h"
 #include "game/objects/Exhaust.h"
+#include "game/objects/Missile.h"
+#include "game/objects/SuperMissile.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -49,9 +52,27 @@ constexpr float kSteepSlope = 10.0f;
 constexpr float kSlopeFactor = 7.5f;
 // A destroyed paddle waits out of sight above the field for the next serve.
 constexpr float kOutOfSight = 100.0f;
+// The gun's shots leave on either side of the bottom part.
+constexpr float kShotSpacing = 5.0f;
+constexpr float kShotLift = 1.0f;
 constexpr float kOverlayHeight = 5.0f;
 constexpr float kOverlayExtraWidth = 0.04f;          // 4.4 units beyond the paddle
 constexpr float kOverlayWindowHeight = 0.10444444f;  // 9.4 units
+
+// Left shot first, five units either side of the bottom, a unit above it.
+void LaunchPair(int32_t gun, const CDevicePart& bottom) {
+    const float y = bottom.y + kShotLift;
+    const float z = bottom.z;
+    for (float x : {bottom.x - kShotSpacing, bottom.x + kShotSpacing}) {
+        if (gun == DeviceComplex::GUN_BULLETS) {
+            LaunchShot(new CBullet(x, y, z, 1));
+        } else if (gun == DeviceComplex::GUN_MISSILES) {
+            LaunchShot(new CMissile(x, y, z, 1));
+        } else if (gun == DeviceComplex::GUN_SUPER_MISSILES) {
+            LaunchShot(new CSuperMissile(x, y, z));
+        }
+    }
+}
 
 // True when the game's registry took the part; otherwise the failure is
 // written down and the paddle keeps the part for itself.
@@ -278,11 +299,7 @@ void DeviceComplex::fire() {
     lastFireTime = now;
     if (fireTimer <= gGame->BulletPeriod) return;
     fireTimer = 0.0f;
-    // The pair of shots leaves here once the shots are on the board: at
-    // (bottom x - 5, bottom y + 1, bottom z) and then (bottom x + 5, ...), each
-    // handed to gGame->addShot, left first: two CBullet for GUN_BULLETS, two
-    // CMissile with their launch sound for GUN_MISSILES, two CSuperMissile for
-    // GUN_SUPER_MISSILES.
+    LaunchPair(gun, *bottom);
 }
 
 void DeviceComplex::hitByShot(int32_t respectShield) {
@@ -292,7 +309,7 @@ void DeviceComplex::hitByShot(int32_t respectShield) {
     }
     gGame->addEffect(new CDeviceExplosion(bottom->x, bottom->y, bottom->z));
     for (CDevicePart* part : parts()) part->y += kOutOfSight;
-    // The life ends here, gGame->loseLife(), once the play update is in.
+    gGame->loseLife();
 }
 
 void DeviceComplex::draw() {

@@ -1,0 +1,66 @@
+#include "game/objects/EnemyBullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MusicManager.h"
+#include "game/Game.h"
+#include "game/objects/DeviceComplex.h"
+#include "game/objects/DevicePart.h"
+#include "game/objects/EffectQuality.h"
+#include "game/objects/EllipseHitsSegment.h"
+#include "game/objects/ParticleSystem.h"
+
+namespace {
+
+constexpr float kLongestStep = 0.5f;
+constexpr float kContactHeight = 1.6f;
+constexpr float kReachBeside = 2.0f;
+constexpr float kReachUpright = 7.0f;
+constexpr float kPaddleHalfHeight = 5.0f;
+constexpr float kHalfBody = 2.0f;
+
+constexpr float kSparkSize = 2.0f;
+constexpr float kSparkSpread = 7.0f;
+constexpr float kSparkRate = 0.75f;
+constexpr uint32_t kSparkColour = 0x7FFF00;
+
+}  // namespace
+
+CEnemyBullet::CEnemyBullet(float x, float y, float z, int32_t withSound) : CBullet(x, y, z, 0) {
+    imagePath = "Graphics\\enemybullet.jpg";
+    if (withSound) CEnemyBullet::playSound();
+}
+
+void CEnemyBullet::move(float dt) {
+    float distance = speed(dt);
+    while (distance > 0.0f) {
+        y -= std::min(distance, kLongestStep);
+        distance -= kLongestStep;
+        if (y < 0.0f) gGame->markShotDead(this);
+    }
+}
+
+int32_t CEnemyBullet::touchesDevice(DeviceComplex* device) {
+    const float dx = x - device->top->x;
+    const float dy = y - (device->top->y + kContactHeight);
+    const float halfWidth = device->width / 2.0f;
+    if (std::fabs(dx) > halfWidth + kReachBeside || std::fabs(dy) > kReachUpright) return 0;
+    if (!EllipseHitsSegment(halfWidth, kPaddleHalfHeight, dx, dy - kHalfBody, dx, dy + kHalfBody)) {
+        return 0;
+    }
+    hitDevice(device);
+    gGame->markShotDead(this);
+    return 1;
+}
+
+void CEnemyBullet::hitDevice(DeviceComplex* device) {
+    gGame->particleSystems.push_back(new CParticleSystem(
+        x, y, z, kSparkSize, kSparkSpread, kSparkRate, EffectQuality.ShotSparkParticles,
+        kSparkColour, kSparkColour, "Graphics\\particle.jpg"));
+    device->hitByShot(1);
+}
+
+void CEnemyBullet::playSound() {
+    PlaySoundById(GetSoundEvent("enemybullet.wav"), 0);
+}
