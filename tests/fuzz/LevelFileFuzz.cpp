@@ -72,7 +72,7 @@ void CheckBoard(const CGame& game) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnterScratchFolder();
     if (FILE* file = std::fopen("Levels/mission1.txt", "wb")) {
-        std::fwrite(data, 1, size, file);
+        if (size > 0) std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
     // One game for the whole run, so that each level is also built over the
