@@ -51,6 +51,24 @@ void DrawScores() {
                  DifficultyNames[difficulty]);
 }
 
+// A closed stage of the map carries a lock mark right of and above its
+// button's centre. The buttons "btnStage1" to "btnStage9" are the three
+// columns of mission 1, then of mission 2 and mission 3.
+void DrawLockMarks() {
+    const CXMLMenu& map = gMenuScreens[MAP_SCREEN];
+    constexpr size_t kPrefixLength = 8;  // "btnStage"
+    for (int32_t i = 0; i < map.buttonCount; ++i) {
+        const MenuButton& button = map.buttons[i];
+        if (std::strncmp(button.name, "btnStage", kPrefixLength) != 0) continue;
+        int stage = 0;
+        if (std::sscanf(button.name + kPrefixLength, "%d", &stage) != 1) continue;
+        if (gGame->isStageOpen((stage - 1) / 3, (stage - 1) % 3)) continue;
+        DrawSprite(GetTexture("Graphics\\x.png"), button.xc + 0.2f * button.width,
+                   button.yc - button.height / 6.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, kNoTint,
+                   SPRITE_NORMAL | SPRITE_NATIVE_SIZE, 0.0f);
+    }
+}
+
 }  // namespace
 
 CBoardWidget::CBoardWidget(CApplication* application) : mApplication(application) {}
@@ -64,7 +82,7 @@ void CBoardWidget::UpdateFrame(float fraction) {
     FrameStep = fraction * 0.01f;
     if (gGame) gGame->frameCounter += 1;
     mApplication->UpdateCursorVisibility();
-    // The game object's mode handler runs here in GAME.
+    if (CurrentApplicationMode == GAME && gGame) gGame->updateGameMode();
 }
 
 void CBoardWidget::OnFocusLost() {
@@ -135,6 +153,7 @@ bool CBoardWidget::DrawScreen(Sexy::Graphics* g) {
             break;
         case GAME_SELECTION:
             gMenuScreens[MAP_SCREEN].DrawMenu();
+            DrawLockMarks();
             break;
         case GAME:
             return DrawGameScreen();
