@@ -65,20 +65,6 @@ bool CursorShown() {
     return static_cast<int64_t>(2.0 * seconds) % 2 == 0;
 }
 
-// Move, gathered time and tick of every live entry; an effect that ends takes
-// itself out of its list and is deleted, and is then not touched again.
-template <typename Entity>
-void AdvanceStill(std::vector<Entity*>& list, float dt) {
-    for (size_t i = 0; i < list.size();) {
-        Entity* entity = list[i];
-        if (!entity->dead) {
-            entity->move(dt);
-            if (i < list.size() && list[i] == entity && entity->gatherTime(dt)) entity->tick(dt);
-        }
-        if (i < list.size() && list[i] == entity) ++i;
-    }
-}
-
 template <typename Entity>
 void DrawEach(const std::vector<Entity*>& list) {
     for (Entity* entity : list) entity->draw(-1);
@@ -233,8 +219,7 @@ bool CGame::updateIdleFrame() {
         device->update(dt);
         device->lastDx = 0.0f;
     }
-    AdvanceStill(particleSystems, dt);
-    AdvanceStill(effects, dt);
+    updateEffectsAndParticles(dt);
     removeDeadObjects();
     drawGame();
     return true;
