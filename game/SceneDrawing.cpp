@@ -1,11 +1,11 @@
 // The game scene: the board, the walls, the statistics panel and its message log,
 // the still scene behind the pause and end screens, and the menu's balls.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/BitmapFont.h"
 #include "engine/GraphicsEngine.h"
