@@ -113,7 +113,8 @@ protected:
     // mission's background in the field's corner, the panel image, bricks and
     // the paddle, except under a screen drawn over the scene (the covered
     // rectangle). Returns the number of bricks checked.
-    int ExpectScene(const std::vector<uint32_t>& frame, const Sexy::Rect& covered = {}) {
+    int ExpectScene(const std::vector<uint32_t>& frame, const Sexy::Rect& covered = {},
+                    const char* backgroundName = "Graphics\\mission1\\background.jpg") {
         constexpr int tolerance = 8;
         int bricksChecked = 0;
         auto expect = [&](int x, int y, uint32_t argb, const char* what) {
@@ -126,11 +127,22 @@ protected:
         };
         uint32_t argb = 0;
         // The background, 800 by 600, covers the window from its corner: rows
-        // across the field where nothing else stands.
-        Placed background = NativeAt(GetTexture("Graphics\\mission1\\background.jpg"), 0.5f, 0.5f);
+        // across the field, beside the bricks.
+        auto onBrick = [&](int x, int y) {
+            for (CTarget* brick : gGame->bricks) {
+                Placed placed = OnBoard(brick);
+                Sexy::Rect area(placed.left, placed.top, brick->texture->GetWidth(),
+                                brick->texture->GetHeight());
+                if (Inside(area, x, y)) return true;
+            }
+            return false;
+        };
+        Placed background = NativeAt(GetTexture(backgroundName), 0.5f, 0.5f);
         for (int y : {100, 300}) {
             for (int x = 20; x < 620; ++x) {
-                if (background.OpaqueAt(x, y, argb)) expect(x, y, argb, "background");
+                if (!onBrick(x, y) && background.OpaqueAt(x, y, argb)) {
+                    expect(x, y, argb, "background");
+                }
             }
         }
         // The panel, a strip of its image right of the field, on rows through
@@ -154,6 +166,7 @@ protected:
         }
         // The paddle's parts, drawn middle, top, bottom: the last opaque one
         // over a pixel shows, on a row through the top part.
+        if (!gGame->device) return bricksChecked;
         const DeviceComplex& paddle = *gGame->device;
         Placed parts[] = {OnBoard(paddle.middle), OnBoard(paddle.top), OnBoard(paddle.bottom)};
         Placed top = parts[1];
@@ -206,6 +219,20 @@ TEST_F(ScenePixels, PauseScreenOverTheStillScene) {
     EXPECT_GT(Changed(play, pause, dialog), dialog.mWidth * dialog.mHeight / 2);
     EXPECT_EQ(Changed(play, pause, Sexy::Rect(0, 0, 60, 500)), 0) << "the field beside it";
     EXPECT_EQ(Changed(play, pause, Sexy::Rect(640, 270, 150, 170)), 0) << "the panel's values";
+}
+
+TEST_F(ScenePixels, StillSceneOfAnEmptyBoardBuildsTheLevel) {
+    // Level 11 of the first mission, with the background of the second
+    // ten levels.
+    gGame->missionNumber = 1;
+    gGame->levelNumber = 11;
+    ASSERT_TRUE(gGame->objects.empty());
+    SetApplicationMode(GAME_PAUSE);
+    std::vector<uint32_t> pause = TakeScreenshot(*app, ShotPath("pause-empty-board.png"));
+    ASSERT_EQ(pause.size(), static_cast<size_t>(kWidth * kHeight));
+    EXPECT_GE(gGame->bricks.size(), 10u);
+    EXPECT_GE(
+        ExpectScene(pause, Sexy::Rect(60, 145, 504, 315), "Graphics\\mission2\\background.jpg"), 5);
 }
 
 }  // namespace
