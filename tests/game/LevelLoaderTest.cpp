@@ -19,6 +19,10 @@
 #include "game/objects/BrotherBrick.h"
 #include "game/objects/PanelRunner.h"
 #include "game/objects/PartialBrick.h"
+#include "game/objects/Robot.h"
+#include "game/objects/RobotBomb.h"
+#include "game/objects/RobotFire.h"
+#include "game/objects/RobotOkr.h"
 #include "game/objects/SurpriseBrick.h"
 #include "game/objects/SwitchBrick.h"
 #include "game/objects/TransparentBrick.h"
@@ -437,6 +441,163 @@ TEST_F(LevelLoaderTest, InstructionsBeyondTheTenthAreDropped) {
     BuildBlock(lines);
     EXPECT_EQ(mGame->instructionCount, CGame::kMaxInstructions);
     EXPECT_STREQ(mGame->instructions[9], "line 9");
+}
+
+struct RobotCase {
+    const char* line;
+    const std::type_info& type;
+    bool inPlay;  // in the game's lists at once, else waiting for the serve
+    const char* model;
+    int32_t hitPoints;
+    float halfWidth, halfHeight;
+    int32_t firePeriod;
+    std::vector<float> gridXs, gridYs;  // the path, the start point first
+};
+
+const RobotCase kRobotCases[] = {
+    {"Robots 1 0.08 2 (2,10) -(12,10)",
+     typeid(CRobot),
+     false,
+     "robot1.x",
+     2,
+     3.5f,
+     2.0f,
+     200,
+     {2, 12},
+     {10, 10}},
+    {"Robotb 2 0.1 4 (1, 9) -(13,9)-(13,11)-(1,11)",
+     typeid(CRobot),
+     false,
+     "robot2.x",
+     4,
+     4.5f,
+     3.0f,
+     200,
+     {1, 13, 13, 1},
+     {9, 9, 11, 11}},
+    {"RobotFires 1 0.15 3 (4, 15) -(14,15)-(4,15) 150",
+     typeid(CRobotFire),
+     false,
+     "robot-fire1.x",
+     3,
+     3.5f,
+     2.0f,
+     150,
+     {4, 14, 4},
+     {15, 15, 15}},
+    {"RobotFireb 2 0.15 3 (4, 15) 150",
+     typeid(CRobotFire),
+     false,
+     "robot-fire2.x",
+     3,
+     4.5f,
+     3.0f,
+     200,
+     {4},
+     {15}},
+    {"RobotOkrs 1 0.18 3 (2,8) -(12,8)",
+     typeid(CRobotOkr),
+     true,
+     "robot-okr1.x",
+     3,
+     3.5f,
+     1.85f,
+     200,
+     {2, 12},
+     {8, 8}},
+    {"  RobotOkrb 2 0.12 6 (3,11) -(11,11)",
+     typeid(CRobotOkr),
+     true,
+     "robot-okr2.x",
+     6,
+     6.0f,
+     3.0f,
+     200,
+     {3, 11},
+     {11, 11}},
+    {"RobotBombs 1 -0.2 3 (13,21) -(13,21) 250",
+     typeid(CRobotBomb),
+     true,
+     "robot-bomb1.x",
+     3,
+     3.5f,
+     1.85f,
+     250,
+     {13, 13},
+     {21, 21}},
+    {"RobotBombb 2 0.12 5 (1,21) -(1,21)",
+     typeid(CRobotBomb),
+     true,
+     "robot-bomb2.x",
+     5,
+     6.0f,
+     3.0f,
+     200,
+     {1, 1},
+     {21, 21}},
+};
+
+TEST_F(LevelLoaderTest, RobotLinesBuildTheirRobots) {
+    for (const RobotCase& c : kRobotCases) {
+        BuildBlock(std::string(c.line) + "\n");
+        std::vector<CTarget*>& list = c.inPlay ? mGame->robots : mGame->pendingRobots;
+        std::vector<CTarget*>& other = c.inPlay ? mGame->pendingRobots : mGame->robots;
+        ASSERT_EQ(list.size(), 1u) << c.line;
+        EXPECT_TRUE(other.empty()) << c.line;
+        EXPECT_TRUE(mGame->bricks.empty()) << c.line;
+        // The robots in play stand before the panel's runner in the master list.
+        EXPECT_EQ(mGame->objects.size(), c.inPlay ? 2u : 1u) << c.line;
+        if (c.inPlay) {
+            EXPECT_EQ(mGame->objects[0], list[0]) << c.line;
+        }
+        CTarget* target = list[0];
+        EXPECT_TRUE(typeid(*target) == c.type) << c.line;
+        auto* robot = static_cast<CRobot*>(target);
+        EXPECT_EQ(robot->modelName, c.model) << c.line;
+        EXPECT_EQ(robot->hitPoints, c.hitPoints) << c.line;
+        EXPECT_FLOAT_EQ(robot->halfWidth, c.halfWidth) << c.line;
+        EXPECT_FLOAT_EQ(robot->halfHeightUp, c.halfHeight) << c.line;
+        EXPECT_FLOAT_EQ(robot->z, 65.0f) << c.line;
+        EXPECT_EQ(robot->firePeriod, c.firePeriod) << c.line;
+        ASSERT_EQ(robot->pathX.size(), c.gridXs.size()) << c.line;
+        ASSERT_EQ(robot->pathY.size(), c.gridYs.size()) << c.line;
+        for (size_t i = 0; i < c.gridXs.size(); ++i) {
+            EXPECT_FLOAT_EQ(robot->pathX[i], GridToBoardX(c.gridXs[i])) << c.line;
+            EXPECT_FLOAT_EQ(robot->pathY[i], GridToBoardY(c.gridYs[i])) << c.line;
+        }
+        EXPECT_FLOAT_EQ(robot->x, GridToBoardX(c.gridXs[0])) << c.line;
+        EXPECT_FLOAT_EQ(robot->y, GridToBoardY(c.gridYs[0])) << c.line;
+    }
+}
+
+TEST_F(LevelLoaderTest, RobotLinesThatBuildNothing) {
+    BuildBlock(
+        "Robots 1 0.08 2 (2 ,10) -(12,10)\nRobotOkrs 1 0.08 2\nRobotOkrs 1 x 2 (1,1)\n"
+        "robots 1 0.08 2 (2,10)\n// Robots 1 0.08 2 (2,10)\n");
+    EXPECT_TRUE(mGame->robots.empty());
+    EXPECT_TRUE(mGame->pendingRobots.empty());
+    EXPECT_EQ(mGame->objects.size(), 1u);
+}
+
+// Only the robots that play from the start count against the limit; the
+// others wait outside the master list.
+TEST_F(LevelLoaderTest, TheObjectLimitRefusesTheRobotsInPlay) {
+    for (size_t i = 0; i < CGame::kMaxObjects; ++i) {
+        mGame->addObject(new game_test::TestObject("filler", nullptr));
+    }
+    std::remove("app.log");
+    EXPECT_FALSE(mGame->parseRobotLine("RobotOkrs 1 0.18 3 (2,8) -(12,8)"));
+    EXPECT_FALSE(mGame->parseRobotLine("RobotBombs 1 0.2 3 (2,8) -(12,8)"));
+    EXPECT_FALSE(mGame->parseRobotLine("Robots 1 0.18 3 (2,8) -(12,8)"));
+    EXPECT_FALSE(mGame->parseRobotLine("RobotFireb 1 0.18 3 (2,8) -(12,8)"));
+    EXPECT_TRUE(mGame->robots.empty());
+    EXPECT_EQ(mGame->pendingRobots.size(), 2u);
+    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(LogCount("Level error: too many objects."), 2u);
+
+    mGame->clear();
+    EXPECT_TRUE(mGame->parseRobotLine("RobotOkrs 1 0.18 3 (2,8) -(12,8)"));
+    EXPECT_EQ(mGame->robots.size(), 1u);
 }
 
 }  // namespace

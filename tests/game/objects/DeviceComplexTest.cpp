@@ -1,5 +1,5 @@
 // The paddle's making and giving back of its parts, its sideways moves, its
-// sizes, the bounce slope, the gun's clock and the enemy shot.
+// sizes, the bounce slope, the gun's clock and its pairs of shots, and the enemy shot.
 #include "game/objects/DeviceComplex.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,15 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "game/GameTestObjects.h"
+#include "game/objects/Bullet.h"
 #include "game/objects/DeviceExplosion.h"
 #include "game/objects/DeviceTestFixture.h"
+#include "game/objects/Missile.h"
+#include "game/objects/SuperMissile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -333,6 +337,42 @@ TEST_F(DeviceTest, GunFollowsTheBulletPeriodSetting) {
     EXPECT_EQ(paddle.fireTimer, 0.0f);
 }
 
+// Each pair leaves five units either side of the bottom part, a unit above it,
+// the left shot first.
+TEST_F(DeviceTest, GunFiresAPairOfItsShotsBesideTheBottom) {
+    const struct {
+        int32_t gun;
+        const std::type_info& type;
+    } cases[] = {
+        {DeviceComplex::GUN_BULLETS, typeid(CBullet)},
+        {DeviceComplex::GUN_MISSILES, typeid(CMissile)},
+        {DeviceComplex::GUN_SUPER_MISSILES, typeid(CSuperMissile)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gun " << c.gun);
+        mGame->clear();
+        DeviceComplex& paddle = MakePaddle(40.0f, 10.3f, 65.0f);
+        paddle.bottom->x = 40.5f;
+        paddle.gun = c.gun;
+        gClockMs = 5000;
+        paddle.fire();
+        ASSERT_EQ(mGame->shots.size(), 2u);
+        const float expectedX[] = {35.5f, 45.5f};
+        for (size_t i = 0; i < 2; ++i) {
+            CGameObject* shot = mGame->shots[i];
+            EXPECT_TRUE(typeid(*shot) == c.type);
+            EXPECT_FLOAT_EQ(shot->x, expectedX[i]);
+            EXPECT_FLOAT_EQ(shot->y, 11.3f);
+            EXPECT_FLOAT_EQ(shot->z, 65.0f);
+        }
+        EXPECT_EQ(std::vector<CEntity*>(mGame->objects.end() - 2, mGame->objects.end()),
+                  (std::vector<CEntity*>(mGame->shots.begin(), mGame->shots.end())));
+        gClockMs = 5050;
+        paddle.fire();
+        EXPECT_EQ(mGame->shots.size(), 2u) << "not before the bullet period";
+    }
+}
+
 struct ShotCase {
     int32_t shield;
     int32_t respectShield;
@@ -350,6 +390,8 @@ TEST_F(DeviceTest, EnemyShotDestroysThePaddleUnlessTheShieldHolds) {
         SCOPED_TRACE(testing::Message()
                      << "shield " << c.shield << ", respected " << c.respectShield);
         mGame->clear();
+        mGame->GameMode = PLAY;
+        mGame->lives = 3;
         DeviceComplex& paddle = MakePaddle(30.0f, 10.3f, 65.0f);
         paddle.shield = c.shield;
         paddle.bottom->x = 30.5f;  // the blast is made where the bottom is
@@ -358,6 +400,8 @@ TEST_F(DeviceTest, EnemyShotDestroysThePaddleUnlessTheShieldHolds) {
             EXPECT_TRUE(mGame->effects.empty());
             ExpectPartAt(paddle.top, 30.0f, 10.3f, 65.0f);
             ExpectPartAt(paddle.bottom, 30.5f, 10.3f, 65.0f);
+            EXPECT_EQ(mGame->lives, 3);
+            EXPECT_EQ(mGame->GameMode, PLAY);
             continue;
         }
         ASSERT_EQ(mGame->effects.size(), 1u);
@@ -370,6 +414,8 @@ TEST_F(DeviceTest, EnemyShotDestroysThePaddleUnlessTheShieldHolds) {
         ExpectPartAt(paddle.top, 30.0f, 110.3f, 65.0f);
         ExpectPartAt(paddle.middle, 30.0f, 110.3f, 65.0f);
         ExpectPartAt(paddle.bottom, 30.5f, 110.3f, 65.0f);
+        EXPECT_EQ(mGame->lives, 2);
+        EXPECT_EQ(mGame->GameMode, DEVICE_LEAVE);
     }
 }
 
