@@ -13,6 +13,7 @@
 #include "game/objects/FireBall.h"
 #include "game/objects/ParticleSystem.h"
 #include "game/objects/PlasmaBall.h"
+#include "game/objects/Target.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr float kThreeHalfPi = 4.712389f;
 // A heading this close to straight up or down gets the steepest slope.
 constexpr float kUprightHeading = 0.1f;
 constexpr float kSteepSlope = 10.0f;
+
+// Bricks of one column stand this close across, and neighbours leave a gap
+// narrower than this between their facing faces.
+constexpr float kSameColumn = 0.5f;
+constexpr float kNeighbourGap = 1.0f;
 
 constexpr float kExplosionSize = 10.0f;
 constexpr float kExplosionFramePeriod = 0.01f;
@@ -208,4 +214,16 @@ void CGame::reloadParticleTextures() {
     for (CEntity* entity : particleSystems) {
         if (auto* system = dynamic_cast<CParticleSystem*>(entity)) system->reloadTexture();
     }
+}
+
+bool CGame::hasNeighbourBrick(const CTarget* brick, bool below) const {
+    for (const CTarget* other : bricks) {
+        if (other == brick || !(std::fabs(other->x - brick->x) < kSameColumn)) continue;
+        const float distance = std::fabs(other->y - brick->y);
+        const bool onThatSide = below ? other->y < brick->y : other->y > brick->y;
+        const float facingHalves = below ? other->halfHeightUp + brick->halfHeightDown
+                                         : other->halfHeightDown + brick->halfHeightUp;
+        if (onThatSide && distance < facingHalves + kNeighbourGap) return true;
+    }
+    return false;
 }

@@ -1,10 +1,14 @@
 // One frame of play in its fixed order, and the keys and buttons polled
 // during play.
+#include <algorithm>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/MusicManager.h"
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/objects/Ball.h"
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
 #include "game/objects/GameObject.h"
@@ -37,27 +41,46 @@ float ClockSeconds() {
 // - the walk goes by index and reads the size again before every entry, so
 //   entries appended during the walk are updated in the same walk;
 // - it only ever touches a pointer just read from the list, which is always
-//   alive, and it touches an entry after its move (its accumulator, its tick)
-//   only while the entry still stands at its index;
-// - it steps past the index only when the entry still stands there; when the
-//   entry has left, the one that moved up into its index is the next to be
-//   updated, so none is updated twice. When an entry leaves together with
-//   entries ahead of it, the entries that moved up past the index wait for
-//   the next frame.
+//   alive: after an entry's move or tick, the entry is looked for again, at
+//   its index or, when entries ahead of it have left, below it;
+// - an entry that has left is not touched again, and the entry that moved up
+//   into its index is the next one, so none is updated twice. When an entry
+//   leaves together with entries ahead of it, the entries that so moved up
+//   past the index wait for the next frame.
+constexpr size_t kGone = static_cast<size_t>(-1);
+
 template <typename T>
 bool StillAt(const std::vector<T*>& list, size_t i, const T* entry) {
     return i < list.size() && list[i] == entry;
+}
+
+// Where the entry that stood at i stands now; kGone when it has left.
+template <typename T>
+size_t FindAgain(const std::vector<T*>& list, size_t i, const T* entry) {
+    if (StillAt(list, i, entry)) return i;
+    for (size_t j = std::min(i, list.size()); j-- > 0;) {
+        if (list[j] == entry) return j;
+    }
+    return kGone;
 }
 
 template <typename T>
 void UpdateEach(std::vector<T*>& list, float dt) {
     for (size_t i = 0; i < list.size();) {
         T* entry = list[i];
-        if (!entry->dead) {
-            entry->move(dt);
-            if (StillAt(list, i, entry) && entry->gatherTime(dt)) entry->tick(dt);
+        if (entry->dead) {
+            ++i;
+            continue;
         }
-        if (StillAt(list, i, entry)) ++i;
+        entry->move(dt);
+        size_t at = FindAgain(list, i, entry);
+        if (at == kGone) continue;
+        if (entry->gatherTime(dt)) {
+            entry->tick(dt);
+            at = FindAgain(list, at, entry);
+            if (at == kGone) continue;
+        }
+        i = at + 1;
     }
 }
 
@@ -117,7 +140,13 @@ void CGame::playUpdate() {
         if (StillAt(objects, i, entity)) ++i;
     }
 
-    // The paddle's push on the balls waits for the ball's paddle contact.
+    // A paddle that the mouse moved this frame pushes the balls it ran into.
+    if (device && device->lastDx != 0.0f) {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            auto* ball = static_cast<CBall*>(balls[i]);
+            if (!ball->leaving && ball->stepOutOfDevice()) ball->bounceOffDevice();
+        }
+    }
 
     removeDeadObjects();
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "game/objects/BallSpeedFunctor.h"
 #include "game/objects/GameObject.h"
 
+class CTarget;
+
 // The usual ball. It flies along the line y = slope * x + intercept in steps
-// of at most half a unit, bounces off the walls, speeds up slowly, spins and
-// leaves a trail. The fire and plasma balls derive from it. The game object
+// of at most half a unit, bounces off the walls, the paddle, the bricks and
+// the robots, speeds up slowly, spins and leaves a trail. The fire and plasma
+// balls derive from it. The game object
 // owns every ball through its master list; a ball never marks itself dead.
 class CBall : public CGameObject {
 public:
@@ -26,6 +30,33 @@ public:
     // The frame of the strip that the spin selects.
     void draw(int32_t layer) override;
     virtual void emitTrail();
+
+    // ---- Contacts with the paddle, the bricks and the robots ----
+    // The ball touches the paddle's top.
+    virtual bool overlapsDevice() const;
+    // Moves the ball out of the paddle; true when it was touching.
+    virtual bool stepOutOfDevice();
+    // The bounce off the paddle, after a touch.
+    void bounceOffDevice();
+    // One step of 0.2 along the line, away from the paddle.
+    void stepAwayFromDevice();
+    // The ball touches the robot, which stands no more than 10 units away.
+    virtual bool hitTest(const CTarget* robot) const;
+    // The first robot touched is struck. The list is a copy: a strike may
+    // change the game's own.
+    virtual void hitRobots(std::vector<CTarget*> robots);
+    // Every brick is met in turn, then the pending bounce applies. The list is
+    // a copy: a strike may change the game's own.
+    virtual void hitBricks(std::vector<CTarget*> bricks);
+    // True when the ball reacted to the brick.
+    virtual bool collideWithBrick(CTarget* brick);
+    // The brick's answer to a hit of this ball's kind: the slope to leave with.
+    virtual float strikeBrick(int32_t side, CTarget* brick);
+    virtual void hitLeftOrRightFace(CTarget* brick, float halfWidth, float margin);
+    virtual void hitTopOrBottomFace(CTarget* brick, float halfHeight, float margin);
+    // Applies the bounce that the brick pass left pending, with sparks.
+    virtual void emitBounceSparks();
+    // ---- end of contacts ----
 
     // Turns the flight line about the ball's point to the slope s; a slope of
     // 0.1 or flatter (callers pass 0) asks for a reflection instead.
@@ -74,8 +105,17 @@ protected:
     // The sparks of a bounce, on a wall or a brick, at a board point beside
     // the ball.
     void addSparks(float sparkX, float sparkY, float spread);
+    // 0.2 back along the line.
+    void stepBack();
+    // The first robot of the list that the ball touches, with the ball
+    // stepped back until it no longer does (or as far as it may); null for none.
+    CTarget* firstRobotTouched(const std::vector<CTarget*>& robots);
+    // The slope and direction of a ball leaving the robot.
+    void bounceOffRobot(const CTarget* robot);
 
 private:
+    // Whether a corner contact counts as one with the brick's side face.
+    bool cornerMeetsSideFace(const CTarget& brick) const;
     void speedUp(float dt);
     // Along the line; x advances with the slope the frame began with.
     void advance(float distance, float startSlope);
@@ -84,4 +124,7 @@ private:
     // reflected, with sparks and the wall's sound.
     void reflectAtWall(float sparkX, float sparkY, float sparkSpread);
     void updateIntercept();
+    // A contact may have pushed the ball across a side wall or the top: it is
+    // put back inside, its course kept for the next step's wall bounce.
+    void keepInsideField();
 };

@@ -2,8 +2,11 @@
 
 #include <new>
 
+#include "game/objects/BallKind.h"
 #include "game/objects/EffectQuality.h"
+#include "game/objects/HitSide.h"
 #include "game/objects/ParticleSystem.h"
+#include "game/objects/Target.h"
 
 namespace {
 
@@ -29,3 +32,24 @@ void CPlasmaBall::emitTrail() {
         x, y, z, kBurstSize, radius * kBurstSpreadPerRadius, kBurstRate,
         EffectQuality.PlasmaTrailParticles, trailColourA, trailColourB, "Graphics\\particle.jpg"));
 }
+
+void CPlasmaBall::hitRobots(std::vector<CTarget*> robots) {
+    CTarget* robot = firstRobotTouched(robots);
+    if (!robot) return;
+    robot->ballHit(BALL_PLASMA, SIDE_NONE, 0.0f);
+    robot->playHitSound();
+}
+
+float CPlasmaBall::strikeBrick(int32_t side, CTarget* brick) {
+    return brick->ballHit(BALL_PLASMA, side, slope);
+}
+
+void CPlasmaBall::hitLeftOrRightFace(CTarget* brick, float, float) {
+    strikeBrick(SIDE_NONE, brick);
+}
+
+void CPlasmaBall::hitTopOrBottomFace(CTarget* brick, float, float) {
+    strikeBrick(SIDE_NONE, brick);
+}
+
+void CPlasmaBall::emitBounceSparks() {}
