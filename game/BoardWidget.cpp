@@ -51,6 +51,24 @@ void DrawScores() {
                  DifficultyNames[difficulty]);
 }
 
+// A closed stage of the map carries a lock mark right of and above its
+// button's centre. The buttons "btnStage1" to "btnStage9" are the three
+// columns of mission 1, then of mission 2 and mission 3.
+void DrawLockMarks() {
+    const CXMLMenu& map = gMenuScreens[MAP_SCREEN];
+    constexpr size_t kPrefixLength = 8;  // "btnStage"
+    for (int32_t i = 0; i < map.buttonCount; ++i) {
+        const MenuButton& button = map.buttons[i];
+        if (std::strncmp(button.name, "btnStage", kPrefixLength) != 0) continue;
+        int stage = 0;
+        if (std::sscanf(button.name + kPrefixLength, "%d", &stage) != 1) continue;
+        if (gGame->isStageOpen((stage - 1) / 3, (stage - 1) % 3)) continue;
+        DrawSprite(GetTexture("Graphics\\x.png"), button.xc + 0.2f * button.width,
+                   button.yc - button.height / 6.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, kNoTint,
+                   SPRITE_NORMAL | SPRITE_NATIVE_SIZE, 0.0f);
+    }
+}
+
 }  // namespace
 
 CBoardWidget::CBoardWidget(CApplication* application) : mApplication(application) {}
@@ -64,7 +82,7 @@ void CBoardWidget::UpdateFrame(float fraction) {
     FrameStep = fraction * 0.01f;
     if (gGame) gGame->frameCounter += 1;
     mApplication->UpdateCursorVisibility();
-    // The game object's mode handler runs here in GAME.
+    if (CurrentApplicationMode == GAME && gGame) gGame->updateGameMode();
 }
 
 void CBoardWidget::OnFocusLost() {
@@ -108,11 +126,11 @@ void CBoardWidget::Draw(Sexy::Graphics* g) {
         g->SetColor(Sexy::ColorRGBA::FromRGB(0, 0, 0));
         g->FillRect(0, 0, mWidth, mHeight);
     }
-    DrawScreen(g);
+    if (!DrawScreen(g)) return;
     if (ShowFrameRate) DrawFrameRate();
 }
 
-void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
+bool CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
     // The menu background balls, the map's lock marks and the scene are
     // drawn here by their services.
@@ -124,6 +142,7 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
         case MENU:
             gMenuScreens[MAIN_MENU_SCREEN].DrawMenu();
             DrawWelcome();
+            gGame->updateMenuBackground("Graphics\\menuback.jpg");
             break;
         case PLAYER_SELECTION:
             gMenuScreens[SELECT_PLAYER_SCREEN].DrawMenu();
@@ -134,12 +153,12 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
             break;
         case GAME_SELECTION:
             gMenuScreens[MAP_SCREEN].DrawMenu();
+            DrawLockMarks();
             break;
         case GAME:
-            // The game-over and game-complete screens go over the scene by
-            // the game object's mode, once it exists.
-            break;
+            return DrawGameScreen();
         case GAME_PAUSE:
+            gGame->updateIdleFrame();
             gMenuScreens[PAUSE_SCREEN].DrawMenu();
             break;
         case SCORES:
@@ -155,6 +174,35 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
         case CREDITS:
             gMenuScreens[CREDITS_SCREEN].DrawMenu();
             break;
+    }
+    return true;
+}
+
+// The scene of the game by its state, with the end screens over the still
+// scene; false for a state that names none, whose frame ends at once.
+bool CBoardWidget::DrawGameScreen() {
+    switch (gGame->GameMode) {
+        case GAME_OVER:
+            gGame->updateIdleFrame();
+            gMenuScreens[GAME_OVER_SCREEN].DrawMenu();
+            return true;
+        case GAME_COMPLETE:
+            gGame->updateIdleFrame();
+            gMenuScreens[GAME_COMPLETE_SCREEN].DrawMenu();
+            return true;
+        case NEXT_LEVEL:
+            gGame->updateIdleFrame();
+            return true;
+        case PREPARE_LEVEL:
+        case PLAY:
+        case DEVICE_LEAVE:
+        case START_LEVEL:
+        case BEGIN:
+            gGame->drawGame();
+            return true;
+        default:
+            WriteLog("GameMode not defined", 0);
+            return false;
     }
 }
 

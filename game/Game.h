@@ -101,6 +101,13 @@ public:
     void deviceLeaveFrame();
     void gameOverFrame();
     void gameCompleteFrame();
+    // Parts of the handlers.
+    void prepareStep();
+    void showRobotsAppearing();
+    void updateEffectsAndParticles(float dt);
+    void removeEveryBall();
+    void flyAwayFrame();
+    void endScreenFrame(float& clock, const char* messageKey, const char* sound);
     // ---- end of level flow ----
 
     // ---- Level files ----
@@ -137,6 +144,11 @@ public:
     void loseLife();
     // Each particle system looks its texture up again.
     void reloadParticleTextures();
+    // One frame of the update rule for every entry of a list that is not
+    // dead: move, then tick when its period has come. Entries may leave or
+    // join the list during the walk; the rule is at the master pass.
+    void updateEach(std::vector<CEntity*>& list, float dt);
+    void updateEach(std::vector<CGameObject*>& list, float dt);
     // Another brick lies directly below (or above) the brick, in its column.
     bool hasNeighbourBrick(const CTarget* brick, bool below) const;
     // ---- end of play ----

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "engine/GraphicsEngine.h"
@@ -13,6 +14,8 @@
 #include "platform/Shell.h"
 
 namespace {
+
+constexpr size_t kStageActionLength = 9;  // "procStage"
 
 bool Is(const char* action, const char* name) {
     return std::strcmp(action, name) == 0;
@@ -42,10 +45,25 @@ void ChooseDifficulty() {
     gPlayerList.SaveCurrent();
 }
 
-// The stage buttons of the map come with the game object.
+// "procStage" and a number: stages 1 to 9 are the three columns of mission
+// 1, then of mission 2 and mission 3. A closed stage only says sorry.
+void StartStageOfMap(const char* action) {
+    int stage = 0;
+    if (std::sscanf(action + kStageActionLength, "%d", &stage) != 1) return;
+    const int mission = (stage - 1) / 3 + 1;
+    const int column = (stage - 1) % 3 + 1;
+    if (gGame->isStageOpen(mission - 1, column - 1)) {
+        gGame->startStage(mission, column);
+    } else {
+        PlaySoundById(GetSoundEvent("sorry.wav"), 0);
+    }
+}
+
 void CarryOutMap(CApplication& application, const char* action) {
     if (Is(action, "procEasy") || Is(action, "procNormal") || Is(action, "procHard")) {
         ChooseDifficulty();
+    } else if (std::strncmp(action, "procStage", kStageActionLength) == 0) {
+        StartStageOfMap(action);
     } else if (Is(action, "procBack")) {
         SetApplicationMode(application.GetPreviousApplicationMode());
     }
@@ -224,7 +242,7 @@ void CApplication::ProcessInput(const InputMessage& message) {
     if (message.code == kMessageKeyDown) {
         if (message.key == Sexy::KEYCODE_F1) ShowFrameRate = !ShowFrameRate;
         if (CurrentApplicationMode == GAME) {
-            // Keys during play go to the game object.
+            gGame->onKeyDown(message.key);
             return;
         }
     }

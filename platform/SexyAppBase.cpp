@@ -207,6 +207,11 @@ void SexyAppBase::FinishLoadingOnce() {
     OnLoadingFinished();
 }
 
+void SexyAppBase::FixRefreshRate(int rate) {
+    mRefreshRate = ClampRefreshRate(rate);
+    mUpdateFraction = 100.0f / static_cast<float>(mRefreshRate);
+}
+
 void SexyAppBase::QueueInput(const InputEvent& event) {
     std::lock_guard<std::mutex> lock(mQueueMutex);
     mQueuedInput.push_back(event);

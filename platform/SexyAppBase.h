@@ -80,6 +80,11 @@ public:
     // The update periods of 10 ms that one step stands for (100 / refresh).
     float GetUpdateFraction() const { return mUpdateFraction; }
     int GetRefreshRate() const { return mRefreshRate; }
+    // Paces the steps as a display of this refresh rate would (held between
+    // 60 and 100 like the display's own), whatever display the run has: for
+    // runs that must repeat exactly. Call it after Init, which reads the
+    // display.
+    void FixRefreshRate(int rate);
 
     std::string mProdName;
     std::string mProductVersion;

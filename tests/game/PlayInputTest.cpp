@@ -11,6 +11,7 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
+#include "game/InputMessage.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
 #include "support/HeadlessApp.h"
@@ -27,9 +28,15 @@ protected:
         app->WaitForLoadingThread();
         app->Step();
     }
+    // The move reaches the application as the board sends it; no update
+    // follows, since the play update uses up the distance in the same step.
     void Move(int x, int y) {
-        app->QueueInput(Sexy::InputEvent::MouseMove(x, y));
-        app->Step();
+        Sexy::NoteCursorPos(x, y);
+        InputMessage message;
+        message.code = kMessageMouseMove;
+        message.x = x;
+        message.y = y;
+        app->ProcessInput(message);
     }
     std::unique_ptr<CApplication> app;
 };

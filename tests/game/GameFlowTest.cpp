@@ -1,0 +1,201 @@
+// Whole games of the real game on its shipped data, played through input as
+// a player would: every level of the three missions in order to the game's
+// completion, and a game on Hard that loses its three balls. The runs repeat
+// exactly (fixed pacing, clock and random seed).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/HighScores.h"
+#include "engine/LangText.h"
+#include "engine/Settings.h"
+#include "engine/XMLMenu.h"
+#include "game/ApplicationMode.h"
+#include "game/Game.h"
+#include "game/PlayerList.h"
+#include "game/objects/Ball.h"
+#include "game/objects/DeviceComplex.h"
+#include "game/objects/DevicePart.h"
+#include "platform/KeyCodes.h"
+#include "support/GameDriver.h"
+
+namespace {
+
+// One frame at 60 Hz is 1/60 s: the end screens' 3.0 s are 180 frames.
+constexpr int kEndScreenFrames = 181;
+
+// The players as "players.ini" holds them now.
+std::vector<PlayerRecord> SavedPlayers() {
+    PlayersBlock block = {};
+    if (!ReadSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini")) {
+        return {};
+    }
+    return DecodePlayers(block);
+}
+
+class GameFlow : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(driver.Start()); }
+
+    CGame& game() { return driver.Game(); }
+
+    // From the main menu to the map, and a stage started with its button.
+    void StartStage(const char* button) {
+        ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+        ASSERT_EQ(CurrentApplicationMode, GAME_SELECTION);
+        ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, button));
+        ASSERT_EQ(CurrentApplicationMode, GAME);
+    }
+
+    // Holds Space through the level's preparation until the serve.
+    void SkipPreparation() {
+        ASSERT_TRUE(driver.StepUntil([&] { return game().GameMode == PREPARE_LEVEL; }, 10));
+        driver.Press(Sexy::KEYCODE_SPACE);
+        ASSERT_TRUE(driver.StepUntil([&] { return game().GameMode == PLAY; }, 200));
+        driver.Release(Sexy::KEYCODE_SPACE);
+        driver.Step();
+    }
+
+    GameDriver driver;
+};
+
+}  // namespace
+
+TEST_F(GameFlow, EveryLevelOfTheThreeMissionsInOrderThenTheGameIsComplete) {
+    StartStage("btnStage1");
+    for (int mission = 1; mission <= 3; ++mission) {
+        for (int level = 1; level <= 30; ++level) {
+            SkipPreparation();
+            ASSERT_EQ(game().missionNumber, mission);
+            ASSERT_EQ(game().levelNumber, level);
+            ASSERT_FALSE(game().bricks.empty()) << mission << "-" << level << " has bricks";
+            ASSERT_EQ(game().balls.size(), 1u);
+            driver.Type("TOPZ");
+            if (mission == 3 && level == 30) break;
+            ASSERT_TRUE(driver.StepUntil([&] { return game().GameMode == PREPARE_LEVEL; }, 5))
+                << mission << "-" << level;
+        }
+    }
+    ASSERT_TRUE(driver.StepUntil([&] { return game().GameMode == GAME_COMPLETE; }, 5));
+    driver.Step();
+    ASSERT_FALSE(game().pendingMessages.empty());
+    EXPECT_EQ(game().pendingMessages.back(), GetLangText("Game Complete"));
+
+    // "Game Complete" for 3.0 s, then the score goes to the player's table.
+    driver.Step(kEndScreenFrames - 3);
+    EXPECT_EQ(CurrentApplicationMode, GAME);
+    ASSERT_TRUE(driver.StepUntil([&] { return CurrentApplicationMode != GAME; }, 5));
+    EXPECT_EQ(gHighScores.CurrentList(), 1) << "the guest plays on Normal";
+    EXPECT_EQ(CurrentApplicationMode, game().score > 0 ? SCORES : MENU);
+    EXPECT_EQ(game().device, nullptr) << "the board is cleared";
+
+    const std::vector<PlayerRecord> players = SavedPlayers();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].name, "Guest");
+    EXPECT_EQ(players[0].missionReached, 3);
+    EXPECT_EQ(players[0].stageReached, 4);
+    // Every stage of the map is open now.
+    for (int stage = 0; stage < 9; ++stage) EXPECT_TRUE(game().isStageOpen(stage / 3, stage % 3));
+}
+
+namespace {
+
+// Launches the ball on the paddle and keeps the paddle away from it until it
+// is lost; false when it was not lost within the frames given. lastX is the
+// ball's place in the frame before its loss.
+bool LoseTheBall(GameDriver& driver, int maxFrames, float& lastX) {
+    CGame& game = driver.Game();
+    const int32_t lives = game.lives;
+    driver.Press(Sexy::KEYCODE_SPACE);
+    if (!driver.StepUntil(
+            [&] { return game.balls.empty() || !static_cast<CBall*>(game.balls[0])->held; }, 120)) {
+        return false;
+    }
+    driver.Release(Sexy::KEYCODE_SPACE);
+    return driver.StepUntil(
+        [&] {
+            if (game.lives != lives || game.GameMode != PLAY) return true;
+            if (!game.balls.empty() && game.device) {
+                // Away from the ball: the pointer's distance from the centre
+                // moves the paddle.
+                lastX = game.balls[0]->x;
+                const float paddleX = game.device->top->x;
+                if (std::fabs(lastX - paddleX) < 25.0f) driver.Steer(lastX < 44.0f ? 40 : -40);
+            }
+            return false;
+        },
+        maxFrames);
+}
+
+// What a game on Hard that loses its balls leaves to compare: the steps at
+// each loss, the lives after it, and the lost ball's last place.
+struct HardGameTrace {
+    std::vector<uint64_t> lossSteps;
+    std::vector<int32_t> livesAfterLoss;
+    std::vector<float> lastBallX;
+    bool operator==(const HardGameTrace& other) const {
+        return lossSteps == other.lossSteps && livesAfterLoss == other.livesAfterLoss &&
+               lastBallX == other.lastBallX;
+    }
+};
+
+void PlayHardGameToItsEnd(GameDriver& driver, HardGameTrace& trace) {
+    CGame& game = driver.Game();
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnHard"));
+    EXPECT_EQ(game.player.difficulty, 2);
+    EXPECT_EQ(SavedPlayers().at(0).difficulty, 2) << "the choice is saved";
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+    ASSERT_EQ(CurrentApplicationMode, GAME);
+    EXPECT_EQ(game.lives, 3);
+    EXPECT_FLOAT_EQ(game.startBallSpeed, game.HardStartBallSpeed);
+    ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PREPARE_LEVEL; }, 10));
+    driver.Press(Sexy::KEYCODE_SPACE);
+    ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
+    driver.Release(Sexy::KEYCODE_SPACE);
+    driver.Step();
+
+    for (int ball = 0; ball < 3; ++ball) {
+        ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 10)) << ball;
+        float lastX = 0.0f;
+        ASSERT_TRUE(LoseTheBall(driver, 6000, lastX)) << "ball " << ball;
+        trace.lossSteps.push_back(driver.Steps());
+        trace.livesAfterLoss.push_back(game.lives);
+        trace.lastBallX.push_back(lastX);
+        driver.Step();
+    }
+    EXPECT_EQ(trace.livesAfterLoss, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(game.GameMode, GAME_OVER) << "no serve after the last ball";
+
+    driver.Step(kEndScreenFrames - 3);
+    EXPECT_EQ(CurrentApplicationMode, GAME);
+    ASSERT_TRUE(driver.StepUntil([&] { return CurrentApplicationMode != GAME; }, 5));
+    EXPECT_EQ(gHighScores.CurrentList(), 2) << "the table of Hard";
+    EXPECT_EQ(CurrentApplicationMode, game.score > 0 ? SCORES : MENU);
+}
+
+}  // namespace
+
+TEST_F(GameFlow, OnHardThreeLostBallsEndTheGameTheSameWayEveryRun) {
+    HardGameTrace first;
+    PlayHardGameToItsEnd(driver, first);
+    ASSERT_EQ(first.lossSteps.size(), 3u);
+
+    driver.Stop();
+    ASSERT_TRUE(driver.Start());
+    HardGameTrace second;
+    PlayHardGameToItsEnd(driver, second);
+    EXPECT_TRUE(first == second) << first.lossSteps[0] << " " << first.lossSteps[2];
+}
+
+TEST_F(GameFlow, AClosedStageStartsNothing) {
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage2"));
+    EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION);
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage9"));
+    EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION);
+}
