@@ -126,11 +126,11 @@ void CBoardWidget::Draw(Sexy::Graphics* g) {
         g->SetColor(Sexy::ColorRGBA::FromRGB(0, 0, 0));
         g->FillRect(0, 0, mWidth, mHeight);
     }
-    DrawScreen(g);
+    if (!DrawScreen(g)) return;
     if (ShowFrameRate) DrawFrameRate();
 }
 
-void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
+bool CBoardWidget::DrawScreen(Sexy::Graphics* g) {
     (void)g;
     // The menu background balls, the map's lock marks and the scene are
     // drawn here by their services.
@@ -142,6 +142,7 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
         case MENU:
             gMenuScreens[MAIN_MENU_SCREEN].DrawMenu();
             DrawWelcome();
+            gGame->updateMenuBackground("Graphics\\menuback.jpg");
             break;
         case PLAYER_SELECTION:
             gMenuScreens[SELECT_PLAYER_SCREEN].DrawMenu();
@@ -155,10 +156,9 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
             DrawLockMarks();
             break;
         case GAME:
-            // The game-over and game-complete screens go over the scene by
-            // the game object's mode, once it exists.
-            break;
+            return DrawGameScreen();
         case GAME_PAUSE:
+            gGame->updateIdleFrame();
             gMenuScreens[PAUSE_SCREEN].DrawMenu();
             break;
         case SCORES:
@@ -174,6 +174,35 @@ void CBoardWidget::DrawScreen(Sexy::Graphics* g) {
         case CREDITS:
             gMenuScreens[CREDITS_SCREEN].DrawMenu();
             break;
+    }
+    return true;
+}
+
+// The scene of the game by its state, with the end screens over the still
+// scene; false for a state that names none, whose frame ends at once.
+bool CBoardWidget::DrawGameScreen() {
+    switch (gGame->GameMode) {
+        case GAME_OVER:
+            gGame->updateIdleFrame();
+            gMenuScreens[GAME_OVER_SCREEN].DrawMenu();
+            return true;
+        case GAME_COMPLETE:
+            gGame->updateIdleFrame();
+            gMenuScreens[GAME_COMPLETE_SCREEN].DrawMenu();
+            return true;
+        case NEXT_LEVEL:
+            gGame->updateIdleFrame();
+            return true;
+        case PREPARE_LEVEL:
+        case PLAY:
+        case DEVICE_LEAVE:
+        case START_LEVEL:
+        case BEGIN:
+            gGame->drawGame();
+            return true;
+        default:
+            WriteLog("GameMode not defined", 0);
+            return false;
     }
 }
 

@@ -29,7 +29,9 @@ public:
 
 private:
     void Send(uint32_t code, int32_t key, int32_t x, int32_t y);
-    void DrawScreen(Sexy::Graphics* g);
+    // False when the frame ends without the frame-rate overlay.
+    bool DrawScreen(Sexy::Graphics* g);
+    bool DrawGameScreen();
     void DrawLoadingBar();
     void DrawFrameRate();
 

@@ -17,6 +17,10 @@
 #include "game/objects/BrotherBrick.h"
 #include "game/objects/PanelRunner.h"
 #include "game/objects/PartialBrick.h"
+#include "game/objects/Robot.h"
+#include "game/objects/RobotBomb.h"
+#include "game/objects/RobotFire.h"
+#include "game/objects/RobotOkr.h"
 #include "game/objects/SurpriseBrick.h"
 #include "game/objects/SwitchBrick.h"
 #include "game/objects/TransparentBrick.h"
@@ -162,6 +166,41 @@ void MakeMoving(CBrick& brick, const BrickLine& line) {
     brick.period = 0.02f;
 }
 
+std::vector<float> BoardXs(const std::vector<float>& gridXs) {
+    std::vector<float> xs;
+    for (float x : gridXs) xs.push_back(GridToBoardX(x));
+    return xs;
+}
+
+std::vector<float> BoardYs(const std::vector<float>& gridYs) {
+    std::vector<float> ys;
+    for (float y : gridYs) ys.push_back(GridToBoardY(y));
+    return ys;
+}
+
+CTarget* CreateRobot(const RobotLine& line) {
+    const float x = GridToBoardX(line.startX);
+    const float y = GridToBoardY(line.startY);
+    const float z = kPlayingPlaneZ;
+    const std::vector<float> pathX = BoardXs(line.waypointsX);
+    const std::vector<float> pathY = BoardYs(line.waypointsY);
+    switch (line.kind) {
+        case RobotKind::Plain:
+            return new CRobot(x, y, z, pathX, pathY, line.speed, line.suffix, line.width,
+                              line.height, line.hitPoints);
+        case RobotKind::Fire:
+            return new CRobotFire(x, y, z, pathX, pathY, line.speed, line.suffix, line.width,
+                                  line.height, line.hitPoints, line.firePeriod);
+        case RobotKind::Okr:
+            return new CRobotOkr(x, y, z, pathX, pathY, line.speed, line.suffix, line.width,
+                                 line.height, line.hitPoints);
+        case RobotKind::Bomb:
+            return new CRobotBomb(x, y, z, pathX, pathY, line.speed, line.suffix, line.width,
+                                  line.height, line.hitPoints, line.firePeriod);
+    }
+    return nullptr;
+}
+
 // The text between the first and the second double quote, or to the end of
 // the line when there is no second one; nothing without a first quote.
 bool ReadInstruction(const std::string& line, std::string& text) {
@@ -280,6 +319,18 @@ bool CGame::parseBrickLine(const char* line) {
 bool CGame::parseRobotLine(const char* line) {
     RobotLine robotLine;
     if (!line || !ReadRobotLine(line, robotLine)) return false;
-    // The robots are created here once their classes are in.
-    return false;
+    // The path robots wait for the first serve of the level and are counted
+    // against the limit only then.
+    if (robotLine.kind == RobotKind::Plain || robotLine.kind == RobotKind::Fire) {
+        pendingRobots.push_back(CreateRobot(robotLine));
+        return false;
+    }
+    if (objects.size() >= kMaxObjects) {
+        WriteLog("Level error: too many objects.", 0);
+        return false;
+    }
+    CTarget* robot = CreateRobot(robotLine);
+    objects.push_back(robot);
+    robots.push_back(robot);
+    return true;
 }

@@ -6,6 +6,9 @@ wrote are the shipped, hand-editable data. Re-run it after changing a design:
 
     /usr/bin/python3 tools/author_levels.py data/Levels
 
+With --counts it writes nothing and prints, for every level of the designs,
+"mission level bricks robots": the bricks and robots the game must build.
+
 Map characters (one per grid cell; rows from the top row down, x 0..14):
   .  empty            u  Usual (mission colour)   R O Y G C B P W  Usual in a colour
   h  Hard             x  Bomb                     #  Always (indestructible)
@@ -829,10 +832,22 @@ def write(path, number, levels):
         f.write("\n".join(out))
 
 
+MISSIONS = (mission1, mission2, mission3)
+
+
+def print_counts():
+    for i, fn in enumerate(MISSIONS):
+        for j, lvl in enumerate(fn()):
+            print(i + 1, j + 1, len(lvl.cells) + len(lvl.moving), len(lvl.robots))
+
+
 def main():
+    if sys.argv[1:] == ["--counts"]:
+        print_counts()
+        return
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for i, fn in enumerate((mission1, mission2, mission3)):
+    for i, fn in enumerate(MISSIONS):
         write(os.path.join(out, "mission%d.txt" % (i + 1)), i + 1, fn())
 
 

@@ -11,6 +11,7 @@ CAlwaysBrick::CAlwaysBrick(float x, float y, float z, const std::string& suffix)
 void CAlwaysBrick::countDestroyed() {}
 
 void CAlwaysBrick::destroy() {
+    if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += 10;
     emitFlame();
     dead = 1;

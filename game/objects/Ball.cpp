@@ -186,7 +186,8 @@ CBall::CBall(const Look& look, float x, float y, float z, float slope, float int
 
 void CBall::tick(float) {
     emitTrail();
-    if (y < kLostBelowY) gGame->ballLost(this);
+    // A ball whose height is no number any more is lost too, never left unseen.
+    if (!(y >= kLostBelowY)) gGame->ballLost(this);
 }
 
 void CBall::move(float dt) {

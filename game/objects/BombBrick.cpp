@@ -20,6 +20,7 @@ CBombBrick::CBombBrick(float x, float y, float z, const std::string& suffix)
 // The blast lights the bomb's own fuse too; the bomb is already gone when it
 // would burn down.
 void CBombBrick::destroy() {
+    if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += kHalfScore;
     PlaySoundById(GetSoundEvent("explode.wav"), 0);
     gGame->addEffect(

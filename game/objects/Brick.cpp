@@ -92,6 +92,7 @@ void CBrick::countDestroyed() {
 }
 
 void CBrick::destroy() {
+    if (dead) return;  // already destroyed in this frame: scores and acts once
     emitFlame();
     dead = 1;
     gGame->score += kBaseScore;

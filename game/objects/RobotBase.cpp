@@ -72,6 +72,7 @@ void CRobotBase::draw(int32_t) {
 void CRobotBase::countDestroyed() {}
 
 void CRobotBase::destroy() {
+    if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->addEffect(new CRobotExplosion(x, y, z, "Graphics\\explosionr.png", 4.0f * halfWidth,
                                          kExplosionFramePeriod));
     gGame->score += points;

@@ -86,6 +86,7 @@ void CSurpriseBrick::damage() {
 }
 
 void CSurpriseBrick::destroy() {
+    if (dead) return;  // already destroyed in this frame: scores and acts once
     if (hitPoints == kFull) dropSurprise();
     hitPoints = 0;
     gGame->score += kHalfScore;

@@ -193,12 +193,11 @@ TEST_F(BrickTest, DestroyLeavesAFlameAtTheBrickAndScoresFive) {
     EXPECT_TRUE(TakeSounds().empty()) << "destroy plays nothing of its own";
 }
 
-// destroy does not look at dead: called again it scores and burns again.
-TEST_F(BrickTest, VanishFireHitAndEveryDestroyScoreAndBurn) {
-    CBrick* brick = Brick(42.0f, 33.0f);
-    brick->vanish();
-    brick->fireHit();
-    brick->destroy();
+// Vanishing, a blast hit and destroy each destroy a brick: it scores and burns.
+TEST_F(BrickTest, VanishFireHitAndDestroyEachScoreAndBurn) {
+    Brick(42.0f, 33.0f)->vanish();
+    Brick(48.0f, 33.0f)->fireHit();
+    Brick(54.0f, 33.0f)->destroy();
     EXPECT_EQ(mGame->score, 15);
     EXPECT_EQ(TakeFlames(), 3u);
 }
