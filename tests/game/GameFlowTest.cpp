@@ -273,10 +273,12 @@ TEST_F(GameFlow, EscapePausesPlayWhichStandsStillUntilResumed) {
     EXPECT_GT(game().playTime, playTime);
     EXPECT_EQ(game().GameMode, PLAY);
 
+    // Half a second after play stood still, keys are polled again.
     driver.Press(Sexy::KEYCODE_ESCAPE);
     driver.Step();
+    EXPECT_EQ(CurrentApplicationMode, GAME) << "the guard after the pause";
+    ASSERT_TRUE(driver.StepUntil([] { return CurrentApplicationMode == GAME_PAUSE; }, 40));
     driver.Release(Sexy::KEYCODE_ESCAPE);
-    ASSERT_EQ(CurrentApplicationMode, GAME_PAUSE);
     ASSERT_TRUE(driver.ClickButton(PAUSE_SCREEN, "btnEnd"));
     EXPECT_EQ(CurrentApplicationMode, MENU) << "a score of 0 enters no table";
     EXPECT_EQ(game().device, nullptr);
