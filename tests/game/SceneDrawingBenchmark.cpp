@@ -16,86 +16,43 @@
 #include "platform/RenderTarget.h"
 #include "platform/RendererGraphics.h"
 #include "platform/SexyAppBase.h"
-#include "support/HeadlessApp.h"
-#include "support/TempFolder.h"
+#include "support/ShippedBoard.h"
 
 namespace {
 
-// Headless: SDL's dummy video and audio drivers, set before anything starts.
-const bool kDummyDrivers = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return true;
-}();
-
 class BusiestLevel {
 public:
-    BusiestLevel() : mFolder(MakeTempFolder()) {
-        std::filesystem::current_path(mFolder);
-        CopyGameData();
-        SetLanguageName("ENGLISH");
-        StartHeadless(mApp);
-        mGraphics = std::make_unique<Sexy::RendererGraphics>(mApp.GetRenderTarget());
-        SetGraphics(mApp.mHWnd, mGraphics.get());
-        mGame = std::make_unique<CGame>(0);
-        gGame = mGame.get();
-        BuildBusiestLevel();
-        mGame->device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
+    BusiestLevel() {
+        mGraphics = std::make_unique<Sexy::RendererGraphics>(mBoard.app.GetRenderTarget());
+        SetGraphics(mBoard.app.mHWnd, mGraphics.get());
+        CGame& game = *mBoard.game;
+        auto [mission, level] = mBoard.Busiest([](const CGame& g) { return g.bricks.size(); });
+        mBoard.Build(mission, level);
+        game.device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
         auto* ball = new CBall(46.0f, 18.3f, 0.3f, 18.3f - 0.3f * 46.0f, 0.4f, 0, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
-        mGame->GameMode = PLAY;
-        mGame->frameTime = 0.01;
-        mGame->score = 12345;
-        mGame->lives = 3;
-        mGame->playTime = 75.0f;
-        mGame->postMessage("Level 1");
-        mGame->postMessage("Get ready!");
-    }
-    ~BusiestLevel() {
-        gGame = nullptr;
-        mGame.reset();
-        SetGraphics(0, nullptr);
-        DeleteAllTexturesMIPMAP();
-        std::filesystem::current_path(std::filesystem::temp_directory_path());
-        std::filesystem::remove_all(mFolder);
+        game.balls.push_back(ball);
+        game.addObject(ball);
+        game.GameMode = PLAY;
+        game.frameTime = 0.01;
+        game.score = 12345;
+        game.lives = 3;
+        game.playTime = 75.0f;
+        game.postMessage("Level 1");
+        game.postMessage("Get ready!");
     }
 
     void Frame() {
-        mApp.GetRenderTarget()->Clear();
-        mGame->drawGame();
-        mApp.GetRenderTarget()->Present();
+        mBoard.app.GetRenderTarget()->Clear();
+        mBoard.game->drawGame();
+        mBoard.app.GetRenderTarget()->Present();
     }
-    int32_t Bricks() const { return static_cast<int32_t>(mGame->bricks.size()); }
-    int32_t Mission() const { return mGame->missionNumber; }
-    int32_t Level() const { return mGame->levelNumber; }
+    int32_t Bricks() const { return static_cast<int32_t>(mBoard.game->bricks.size()); }
+    int32_t Mission() const { return mBoard.game->missionNumber; }
+    int32_t Level() const { return mBoard.game->levelNumber; }
 
 private:
-    void BuildBusiestLevel() {
-        size_t most = 0;
-        int32_t bestMission = 1, bestLevel = 1;
-        for (int32_t mission = 1; mission <= 3; ++mission) {
-            for (int32_t level = 1; level <= 30; ++level) {
-                Build(mission, level);
-                if (mGame->bricks.size() > most) {
-                    most = mGame->bricks.size();
-                    bestMission = mission;
-                    bestLevel = level;
-                }
-            }
-        }
-        Build(bestMission, bestLevel);
-    }
-    void Build(int32_t mission, int32_t level) {
-        mGame->missionNumber = mission;
-        mGame->levelNumber = level;
-        mGame->buildLevel(mission, level);
-    }
-
-    std::string mFolder;
-    Sexy::SexyAppBase mApp;
+    ShippedBoard mBoard;
     std::unique_ptr<Sexy::RendererGraphics> mGraphics;
-    std::unique_ptr<CGame> mGame;
 };
 
 void BM_BusiestLevelFrame(benchmark::State& state) {
