@@ -7,11 +7,12 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
+#include "game/objects/EffectQuality.h"
 #include "platform/InputEvent.h"
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
-#include "support/TempFolder.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ TEST(Application, FirstStartWritesLanguageAndScreenDefaults) {
     ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "Is3D", is3D));
     EXPECT_EQ(screenMode, 1u);
     EXPECT_EQ(is3D, 1u);
+}
+
+TEST(Application, WithoutThreeDHardwareTheEffectsTakeTheSoftwareCounts) {
+    ApplyEffectQuality(false);
+    const EffectQualityValues software = EffectQuality;
+    ApplyEffectQuality(true);
+    auto app = StartApplication();  // asks for 3D; the headless window has none
+    ASSERT_FALSE(app->Is3D());
+    EXPECT_EQ(EffectQuality.SparkParticles, software.SparkParticles);
+    EXPECT_EQ(EffectQuality.FlyInParticles, software.FlyInParticles);
+    EXPECT_EQ(EffectQuality.TrailFactor, software.TrailFactor);
 }
 
 TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {

@@ -37,6 +37,23 @@ TEST(ProfileString, ReadsLikeWindows) {
     EXPECT_EQ(Read("First", "Key", "missing.ini"), "(none)");
 }
 
+TEST(ProfileString, ADrawnFrameChecksEachFileOnceAndTheNextFrameSeesChanges) {
+    WriteTextFile("lang.ini", "[L]\nKey=first\n");
+    Sexy::BeginFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "first");
+    WriteTextFile("lang.ini", "[L]\nKey=second version\n");
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "first") << "one frame draws one version";
+    Sexy::EndFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "second version") << "outside a frame";
+
+    WriteTextFile("lang.ini", "[L]\nKey=third\n");
+    Sexy::BeginFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "third") << "the next frame";
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("L", "Key", "own", "lang.ini"));
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "own") << "the game's own writes show at once";
+    Sexy::EndFrameFileChecks();
+}
+
 TEST(ProfileString, WritesIntoTheRightSectionAndKeepsTheRest) {
     WriteTextFile("test.ini", "[A]\nx=1\n\n[B]\ny=2\n");
     ASSERT_TRUE(Sexy::WritePrivateProfileString("a", "Z", "3", "test.ini"));
