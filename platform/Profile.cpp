@@ -243,7 +243,9 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !key) return false;
     std::lock_guard<std::mutex> lock(cacheMutex);
     std::string text;
-    ReadWholeFile(file, text);
+    // Only a file that is not there counts as empty: editing an empty text
+    // for a file that could not be read would wipe all its other values.
+    if (!ReadWholeFile(file, text) && PathExists(file)) return false;
     std::string edited = WithValue(text, section, key, value ? value : "");
     // Our own writes can come faster than the clock of file times ticks.
     cache.erase(ResolvePath(file));

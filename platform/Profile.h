@@ -22,6 +22,8 @@ size_t GetPrivateProfileString(const char* section, const char* key, const char*
                                char* out, size_t size, const std::string& file);
 
 // Writes key=value into the section, creating file, section and key as needed.
+// False, with the file left as it was, when it exists but cannot be read or
+// the new version cannot be written.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& file);
 
