@@ -22,8 +22,9 @@ CBombBrick::CBombBrick(float x, float y, float z, const std::string& suffix)
 void CBombBrick::destroy() {
     gGame->score += kHalfScore;
     PlaySoundById(GetSoundEvent("explode.wav"), 0);
-    gGame->addEffect(
-        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod));
+    CExplosion* explosion =
+        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod);
+    if (!gGame->addEffect(explosion)) delete explosion;
     gGame->explodeAt(x, y, false);
     emitFlame();
     dead = 1;
