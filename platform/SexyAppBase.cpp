@@ -200,6 +200,8 @@ void SexyAppBase::Set3D(bool want3D, bool reinitialize) {
         return;
     }
     mIs3D = mRenderTarget->Recreate(want3D);
+    // OpenGL drawn by the processor makes the window anew.
+    mHWnd = mRenderTarget->GetWindowId();
 }
 
 void SexyAppBase::StartLoadingThread() {

@@ -11,8 +11,10 @@
 #include "platform/InputEvent.h"
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
+#include "platform/RenderTarget.h"
 #include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ TEST(Application, WithoutThreeDHardwareTheEffectsTakeTheSoftwareCounts) {
     EXPECT_EQ(EffectQuality.SparkParticles, software.SparkParticles);
     EXPECT_EQ(EffectQuality.FlyInParticles, software.FlyInParticles);
     EXPECT_EQ(EffectQuality.TrailFactor, software.TrailFactor);
+}
+
+TEST(Application, TheWindowTakesTheProgramsIcon) {
+    {
+        auto app = StartApplication();
+        EXPECT_FALSE(app->GetRenderTarget()->HasIcon()) << "no icon file: the desktop's own";
+    }
+    ASSERT_TRUE(test_images::WritePng(kIconFile, 32, 32, 0xFF2080FF));
+    auto app = StartApplication();
+    EXPECT_TRUE(app->GetRenderTarget()->HasIcon());
 }
 
 TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {
