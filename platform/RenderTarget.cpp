@@ -224,7 +224,13 @@ SDL_Texture* RenderTarget::ScaledTextureFor(Image* image, const Rect& src, int w
     auto found = mScaled.find(key);
     if (found != mScaled.end()) {
         if (found->second) return found->second;
+        size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        if (mScaledBytes + bytes > kMaxScaledBytes) {
+            ReleaseScaledTextures();
+            return nullptr;
+        }
         found->second = MakeScaledTexture(*image, src, width, height);
+        if (found->second) mScaledBytes += bytes;
         return found->second;
     }
     if (mScaled.size() >= kMaxScaledCopies) ReleaseScaledTextures();
@@ -261,7 +267,10 @@ void RenderTarget::ReleaseScaledTextures(Image* image) {
         image ? mScaled.lower_bound(ScaledKey{image, INT_MIN, 0, 0, 0, 0, 0}) : mScaled.begin();
     auto last = first;
     while (last != mScaled.end() && (!image || last->first.image == image)) {
-        if (last->second) SDL_DestroyTexture(last->second);
+        if (last->second) {
+            SDL_DestroyTexture(last->second);
+            mScaledBytes -= static_cast<size_t>(last->first.width) * last->first.height * 4;
+        }
         ++last;
     }
     mScaled.erase(first, last);

@@ -104,6 +104,9 @@ private:
     };
     static constexpr int kMaxScaledPixels = 128 * 128;
     static constexpr size_t kMaxScaledCopies = 2048;
+    // The copies together stay small beside the images themselves.
+    static constexpr size_t kMaxScaledBytes = 8u * 1024u * 1024u;
+    size_t mScaledBytes = 0;
     // Null for a size seen once.
     std::map<ScaledKey, SDL_Texture*> mScaled;
 };

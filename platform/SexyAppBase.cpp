@@ -119,7 +119,8 @@ void SexyAppBase::Init() {
     uint32_t want3D = 0;
     ReadRegistryDword("ScreenMode", screenMode);
     ReadRegistryDword("Is3D", want3D);
-    if (want3D) ProbeOpenGLRenderer();
+    // Asked also with 3D off, for a later switch to 3D in the options.
+    ProbeOpenGLRenderer();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "Orbalo: cannot start the video system: %s\n", SDL_GetError());
