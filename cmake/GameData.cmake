@@ -14,7 +14,7 @@ set(_game ${ORBALO_GAME_DIR})
 add_custom_command(
   OUTPUT ${_game}/Graphics/stats.jpg ${_game}/Graphics/menuback.jpg
          ${_game}/Graphics/Mission1/brick.png ${_game}/Graphics/Mission3/background.jpg
-         ${_game}/English/loading_full.png
+         ${_game}/English/loading_full.png ${_game}/icon.png
   COMMAND ${ORBALO_PYTHON} -B ${_tools}/make_images.py ${_game}
   DEPENDS ${_tools}/make_images.py ${_tools}/artlib.py
   COMMENT "Generating the game's images"

@@ -46,15 +46,21 @@ void ReadRowWidths(int row, int columns, float* widths) {
     char text[kTextCell];
     CopyText(text, GetLangText(key));
 
-    char* rest = text;
-    char* piece = nullptr;
-    for (int k = 0; k < columns && (piece = strtok_r(rest, ",", &rest)) != nullptr; ++k) {
+    if (text[0] == '\0') return;
+    // Every piece between two commas counts, an empty one too: skipping it
+    // would give every later symbol its neighbour's width.
+    char* piece = text;
+    for (int k = 0; k < columns; ++k) {
+        char* comma = std::strchr(piece, ',');
+        if (comma) *comma = '\0';
         float value = 0.0f;
         if (std::sscanf(piece, "%f", &value) != 1) {
             WriteLog("Can't load symbol width from 'language.ini'", LOG_TIME);
             return;
         }
         widths[k] = value * 0.0625f;
+        if (!comma) return;
+        piece = comma + 1;
     }
 }
 

@@ -70,6 +70,13 @@ Sexy::Image* CGraphicsEngine::FindTexture(const char* name) const {
     return nullptr;
 }
 
+// A missing or damaged image is asked for again at every frame that draws it;
+// its failure is written once per run, so that the log cannot fill a disk.
+bool CGraphicsEngine::NoteFailedImage(const char* name) {
+    std::lock_guard<std::mutex> lock(mAddMutex);
+    return mFailedImages.insert(name).second;
+}
+
 Sexy::Image* CGraphicsEngine::AddTexture(const char* folder, const char* file) {
     if (!folder) folder = "";
     if (!file) file = "";
@@ -86,8 +93,10 @@ Sexy::Image* CGraphicsEngine::AddTexture(const char* folder, const char* file) {
     Sexy::Image* image = Sexy::gSexyAppBase ? Sexy::gSexyAppBase->LoadImageFile(name) : nullptr;
     char line[kTextCell + 64];
     if (!image) {
-        std::snprintf(line, sizeof line, "Loading image: '%s' ... FAILED", name);
-        WriteLog(line, LOG_TIME);
+        if (NoteFailedImage(name)) {
+            std::snprintf(line, sizeof line, "Loading image: '%s' ... FAILED", name);
+            WriteLog(line, LOG_TIME);
+        }
         return nullptr;
     }
 
@@ -216,7 +225,7 @@ int32_t CGraphicsEngine::DrawSprite(Sexy::Image* image, float x, float y, float 
 void CGraphicsEngine::DrawAnimatedSprite(Sexy::Image* image, float x, float y, float w, float h,
                                          int flags, int columns, int rows, float rate,
                                          int32_t color) {
-    if (!image || columns <= 0 || rows <= 0) return;
+    if (columns <= 0 || rows <= 0) return;
     long long frameCount = static_cast<long long>(columns) * rows;
     double cycles;
     if (flags & SPRITE_PHASE) {
@@ -235,9 +244,11 @@ void CGraphicsEngine::DrawAnimatedSprite(Sexy::Image* image, float x, float y, f
     if (flags & SPRITE_NATIVE_SIZE) {
         int clientWidth = 0, clientHeight = 0;
         GetClientSize(clientWidth, clientHeight);
+        int imageWidth = 0, imageHeight = 0;
+        ::GetImageSize(image, imageWidth, imageHeight);
         if (clientWidth > 0 && clientHeight > 0) {
-            w = static_cast<float>(image->GetWidth()) / columns / clientWidth;
-            h = static_cast<float>(image->GetHeight()) / rows / clientHeight;
+            w = static_cast<float>(imageWidth) / columns / clientWidth;
+            h = static_cast<float>(imageHeight) / rows / clientHeight;
         }
     }
     DrawSprite(image, x, y, w, h, uv.uLeft, uv.vTop, uv.uRight, uv.vBottom, color, flags, 0.0f);
@@ -245,14 +256,15 @@ void CGraphicsEngine::DrawAnimatedSprite(Sexy::Image* image, float x, float y, f
 
 int32_t CGraphicsEngine::DrawGauge(Sexy::Image* frameImage, Sexy::Image* fillImage, float x,
                                    float y, float w, float h, int percent, int flags) {
-    if (!frameImage || !fillImage) return E_FAIL;
     int spriteFlags = 0;
     if (flags & GAUGE_NATIVE_SIZE) {
         int clientWidth = 0, clientHeight = 0;
         GetClientSize(clientWidth, clientHeight);
+        int fillWidth = 0, fillHeight = 0;
+        ::GetImageSize(fillImage, fillWidth, fillHeight);
         if (clientWidth > 0 && clientHeight > 0) {
-            w = static_cast<float>(fillImage->GetWidth()) / clientWidth;
-            h = static_cast<float>(fillImage->GetHeight()) / clientHeight;
+            w = static_cast<float>(fillWidth) / clientWidth;
+            h = static_cast<float>(fillHeight) / clientHeight;
         }
         spriteFlags = SPRITE_NATIVE_SIZE;
     }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     Sexy::Image* FindTexture(const char* name) const;
     // LoadTexture, giving the image of the name (new or already there).
     Sexy::Image* AddTexture(const char* folder, const char* file);
+    bool NoteFailedImage(const char* name);
     void WriteBrightnessIfMissing() const;
 
     Sexy::Graphics* mGraphics = nullptr;
@@ -99,6 +101,7 @@ private:
     TextureEntry mTextures[kMaxTextures] = {};
     std::atomic<uint32_t> mTextureCount{0};
     std::mutex mAddMutex;
+    std::set<std::string> mFailedImages;
     std::vector<std::string> mPreloadList;
     int mPreloadIndex = 0;
 };

@@ -31,6 +31,9 @@ bool CHighScores::LoadHighScores() {
     if (ReadSettingStruct(kScoresSection, kScoresKey, mLists, sizeof mLists, kScoresFile)) {
         return true;
     }
+    // One changed byte fails the checksum; the scores are kept beside before
+    // the empty table is saved over them.
+    KeepDamagedFile(kScoresFile);
     std::memset(mLists, 0, sizeof mLists);
     return false;
 }

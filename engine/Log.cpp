@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -14,6 +15,12 @@ static_assert(sizeof kStars == 75, "a row of stars is 74 characters");
 
 std::once_flag logFolderTaken;
 std::string logFolder;
+
+// The framework's lines about bad files go to the log with the game's own.
+const bool frameworkLinesLogged = [] {
+    Sexy::SetDiagnosticSink([](const char* line) { WriteLog(line, LOG_TIME); });
+    return true;
+}();
 
 const std::string& LogFolder() {
     std::call_once(logFolderTaken, [] { logFolder = Sexy::GetCurrentFolder(); });

@@ -1,8 +1,10 @@
 #include "engine/Settings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/Log.h"
 #include "engine/TextCell.h"
 #include "platform/FileSystem.h"
 #include "platform/Profile.h"
@@ -24,8 +26,25 @@ bool ReadSetting(const char* section, const char* key, char* out) {
                                          CurrentFolderFile(kSettingsFile)) > 0;
 }
 
+namespace {
+
+// A save that fails leaves the file as it was; the log says which.
+bool LoggedWrite(bool ok, const char* section, const char* key, const char* fileName) {
+    if (!ok) {
+        char line[3 * kTextCell];
+        std::snprintf(line, sizeof line, "Saving [%s] %s to '%s' ... FAILED",
+                      section ? section : "", key ? key : "", fileName ? fileName : "");
+        WriteLog(line, LOG_TIME);
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool WriteSetting(const char* section, const char* key, const char* value) {
-    return Sexy::WritePrivateProfileString(section, key, value, CurrentFolderFile(kSettingsFile));
+    return LoggedWrite(
+        Sexy::WritePrivateProfileString(section, key, value, CurrentFolderFile(kSettingsFile)),
+        section, key, kSettingsFile);
 }
 
 bool ReadSettingFloat(const char* section, const char* key, float* value) {
@@ -54,5 +73,23 @@ bool ReadSettingStruct(const char* section, const char* key, void* block, size_t
 
 bool WriteSettingStruct(const char* section, const char* key, const void* block, size_t size,
                         const char* fileName) {
-    return Sexy::WritePrivateProfileStruct(section, key, block, size, CurrentFolderFile(fileName));
+    return LoggedWrite(
+        Sexy::WritePrivateProfileStruct(section, key, block, size, CurrentFolderFile(fileName)),
+        section, key, fileName);
+}
+
+bool KeepDamagedFile(const char* fileName) {
+    std::string path = CurrentFolderFile(fileName);
+    if (!fileName || !Sexy::PathExists(path)) return false;
+    std::string contents;
+    char line[3 * kTextCell];
+    if (Sexy::ReadWholeFile(path, contents) &&
+        Sexy::ReplaceFileAtomically(path + ".bad", contents)) {
+        std::snprintf(line, sizeof line, "Damaged '%s' kept as '%s.bad'", fileName, fileName);
+    } else {
+        std::snprintf(line, sizeof line, "Damaged '%s' could not be kept as '%s.bad'", fileName,
+                      fileName);
+    }
+    WriteLog(line, LOG_TIME);
+    return true;
 }

@@ -18,8 +18,14 @@ bool ReadSettingInt(const char* section, const char* key, int* value);
 // current folder, with its checksum; false when it is missing or damaged.
 bool ReadSettingStruct(const char* section, const char* key, void* block, size_t size,
                        const char* fileName);
+// Writes log a failure ("Saving [section] key to 'file' ... FAILED").
 bool WriteSettingStruct(const char* section, const char* key, const void* block, size_t size,
                         const char* fileName);
+
+// A save file of the current folder that did not read back is copied beside
+// it as file name + ".bad" (the newest damaged version), with a log line,
+// before a fresh save replaces it. False when there is no such file.
+bool KeepDamagedFile(const char* fileName);
 
 // current folder + "\" + file name, as every settings call builds it.
 std::string CurrentFolderFile(const char* fileName);

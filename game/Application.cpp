@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "engine/BitmapFont.h"
@@ -20,11 +21,13 @@
 #include "game/objects/EffectQuality.h"
 #include "platform/Bass.h"
 #include "platform/Clock.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/MusicInterface.h"
 #include "platform/WidgetManager.h"
 
 CApplication* gApplication = nullptr;
+const char kIconFile[] = "icon.png";
 
 namespace {
 
@@ -115,6 +118,9 @@ void CApplication::Init() {
     ApplyEffectQuality(hardware3D != 0);
 
     SexyAppBase::Init();
+    // The window fell back to drawing without 3D hardware: the effects take
+    // the counts made for that.
+    if (hardware3D != 0 && !Is3D()) ApplyEffectQuality(false);
 
     SetCursorImage(0, GetTexture("Graphics\\cursor.png"));
     SetCustomCursors(true);
@@ -151,6 +157,7 @@ void CApplication::LoadGameData() {
     mBoardWidget->Resize(0, 0, mWidth, mHeight);
     mWidgetManager->AddWidget(mBoardWidget);
     mWidgetManager->SetFocus(mBoardWidget);
+    SetSmallIcon();
 
     InitSoundEvents();
     ::SetMusicVolume(gMenuScreens[OPTIONS_SCREEN].GetSliderValue("MusicVolume"));
@@ -158,6 +165,13 @@ void CApplication::LoadGameData() {
     PreloadImages();
     LoadFont((std::string(GetLanguageFolder()) + "font_all.png").c_str());
     LoadSounds("Sound\\");
+}
+
+// The program's icon is a file of its folder; a game without it keeps the
+// desktop's default icon.
+void CApplication::SetSmallIcon() {
+    std::unique_ptr<Sexy::Image> icon(LoadImageFile(kIconFile));
+    if (icon) SetWindowIcon(*icon);
 }
 
 // Every image of the four image folders goes into the texture table behind

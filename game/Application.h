@@ -30,6 +30,7 @@ public:
 private:
     void StartMusic();
     void PreloadImages();
+    void SetSmallIcon();
 
     CBoardWidget* mBoardWidget = nullptr;
     std::atomic<uint32_t> mImagesToLoad{0};
@@ -38,6 +39,8 @@ private:
 
 // The one application object.
 extern CApplication* gApplication;
+// The window's small icon, in the game's folder.
+extern const char kIconFile[];
 
 // The folder of the current language's files ("English\"), or "".
 const char* GetLanguageFolder();

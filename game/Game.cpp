@@ -137,29 +137,35 @@ bool CGame::addObject(CEntity* object) {
     return true;
 }
 
-// A target, shot or effect taken by its own list but refused by the master list
-// stays in its own list: it is drawn and met, but neither moved nor owned.
+// An object refused by the master list leaves no trace in its own list either:
+// it stays the caller's, who deletes it (or keeps it, as the paddle keeps its
+// parts). Nothing on the board is then left without an owner.
+namespace {
+
+template <typename T, typename U>
+bool AddToListAndObjects(CGame& game, std::vector<T*>& list, U* object, bool limited) {
+    if (limited && list.size() >= CGame::kMaxObjects) return RefuseTooMany();
+    if (!game.addObject(object)) return false;
+    list.push_back(object);
+    return true;
+}
+
+}  // namespace
+
 bool CGame::addBrick(CTarget* brick) {
-    if (bricks.size() >= kMaxObjects) return RefuseTooMany();
-    bricks.push_back(brick);
-    return addObject(brick);
+    return AddToListAndObjects(*this, bricks, brick, true);
 }
 
 bool CGame::addShot(CGameObject* shot) {
-    if (shots.size() >= kMaxObjects) return RefuseTooMany();
-    shots.push_back(shot);
-    return addObject(shot);
+    return AddToListAndObjects(*this, shots, shot, true);
 }
 
 bool CGame::addEffect(CGameObject* effect) {
-    if (effects.size() >= kMaxObjects) return RefuseTooMany();
-    effects.push_back(effect);
-    return addObject(effect);
+    return AddToListAndObjects(*this, effects, effect, true);
 }
 
 bool CGame::addBonus(CGameObject* bonus) {
-    bonuses.push_back(bonus);
-    return addObject(bonus);
+    return AddToListAndObjects(*this, bonuses, bonus, false);
 }
 
 void CGame::removeObject(CEntity* object) {
@@ -284,8 +290,9 @@ void CGame::explodeAt(float x, float y, bool now) {
         if (target->fuseTime == 0.0f) target->fuseTime = ExplosionDelay;
     }
     PlaySoundById(GetSoundEvent("explode.wav"), 0);
-    addEffect(new CExplosion(x, y, kBlastDepth, "Graphics\\explosion.jpg", kExplosionSize,
-                             kExplosionFramePeriod));
+    CExplosion* explosion = new CExplosion(x, y, kBlastDepth, "Graphics\\explosion.jpg",
+                                           kExplosionSize, kExplosionFramePeriod);
+    if (!addEffect(explosion)) delete explosion;
 }
 
 // ---- end of blasts ----

@@ -48,7 +48,9 @@ public:
                                  float defaultValue);
     static void loadIntSetting(const char* section, const char* key, int* value, int defaultValue);
 
-    // Registration: true when the object entered the master list.
+    // Registration: true when the object entered the master list (and its own
+    // list), which owns it from then on. A refused object is in no list and
+    // stays the caller's: the caller deletes it.
     bool addObject(CEntity* object);
     bool addBrick(CTarget* brick);
     bool addShot(CGameObject* shot);

@@ -185,8 +185,9 @@ void CGame::speedUpBalls() {
 void CGame::loseLife() {
     while (!balls.empty()) {
         CGameObject* ball = balls.front();
-        addEffect(new CExplosion(ball->x, ball->y, ball->z, "Graphics\\explosion.jpg",
-                                 kExplosionSize, kExplosionFramePeriod));
+        CExplosion* explosion = new CExplosion(ball->x, ball->y, ball->z, "Graphics\\explosion.jpg",
+                                               kExplosionSize, kExplosionFramePeriod);
+        if (!addEffect(explosion)) delete explosion;
         removeBall(ball);
     }
     if (lives > 0) --lives;

@@ -108,6 +108,8 @@ bool CPlayerList::Load() {
     PlayersBlock block = {};
     bool ok = ReadSettingStruct("PLAYERS", "Data", block.data(), block.size(), kPlayersFile);
     records.clear();
+    // The next save would replace the damaged profiles: they are kept beside.
+    if (!ok) KeepDamagedFile(kPlayersFile);
     if (ok) records = DecodePlayers(block);
     if (records.empty()) AddPlayer("Guest");
 

@@ -4,8 +4,17 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
+
+#include "platform/Diagnostics.h"
 
 namespace Sexy {
+
+bool RefuseLargeSound(size_t bytes) {
+    ReportDiagnostic("Sound refused: " + std::to_string(bytes) + " bytes of sound data, at most " +
+                     std::to_string(kMaxSoundBytes) + " are loaded");
+    return false;
+}
 
 bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* data, size_t size,
                         AudioClip& clip) {
@@ -16,15 +25,16 @@ bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* 
     }
     size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     size = frameBytes ? size - size % frameBytes : 0;
-    if (size == 0 || cvt.len_mult <= 0 || size > static_cast<size_t>(INT_MAX / cvt.len_mult)) {
-        return false;
-    }
+    if (size == 0 || cvt.len_mult <= 0) return false;
+    if (size > kMaxSoundBytes / static_cast<size_t>(cvt.len_mult)) return RefuseLargeSound(size);
     std::vector<uint8_t> buffer(size * static_cast<size_t>(cvt.len_mult));
     std::memcpy(buffer.data(), data, size);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(size);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : size;
+    // A short sound at a high rate can convert to less than one frame.
+    if (outBytes < kMixChannels * sizeof(int16_t)) return false;
     clip.samples.resize(outBytes / sizeof(int16_t));
     std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(int16_t));
     clip.samples.resize(clip.FrameCount() * kMixChannels);

@@ -7,9 +7,13 @@
 namespace Sexy {
 
 // Converts PCM of an SDL sample format (an SDL_AudioFormat value), channel
-// count and rate into the mixer's format. False when SDL cannot convert it or
-// it holds no whole frame.
+// count and rate into the mixer's format. False when SDL cannot convert it, it
+// holds no whole frame, or it is larger than kMaxSoundBytes (which is
+// reported).
 bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* data, size_t size,
                         AudioClip& clip);
+
+// Reports a sound refused for its size; false.
+bool RefuseLargeSound(size_t bytes);
 
 }  // namespace Sexy

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace Sexy {
 
@@ -127,12 +125,22 @@ std::vector<std::string> FindFiles(const std::string& gameMask) {
 }
 
 bool ReadWholeFile(const std::string& gamePath, std::string& contents) {
-    std::ifstream in(ResolvePath(gamePath), std::ios::binary);
+    FILE* in = std::fopen(ResolvePath(gamePath).c_str(), "rb");
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = buffer.str();
-    return true;
+    std::string text;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    // A read that breaks off half way is a failed read, not a shorter file.
+    bool ok = !std::ferror(in);
+    std::fclose(in);
+    if (ok) contents.swap(text);
+    return ok;
+}
+
+bool PathExists(const std::string& gamePath) {
+    struct stat st;
+    return ::lstat(ResolvePath(gamePath).c_str(), &st) == 0;
 }
 
 bool ReplaceFileAtomically(const std::string& gamePath, const std::string& contents) {

@@ -23,8 +23,10 @@ std::string ResolvePath(const std::string& gamePath);
 // mask such as "Graphics\*.png"; the folder and the mask match case-blind.
 std::vector<std::string> FindFiles(const std::string& gameMask);
 
-// Reads a whole file; false when it cannot be read.
+// Reads a whole file; false when it cannot be read, or not to its end.
 bool ReadWholeFile(const std::string& gamePath, std::string& contents);
+// Whether anything (a file, a folder, a link, even a broken one) has the name.
+bool PathExists(const std::string& gamePath);
 
 // Replaces a file so that a crash never leaves it half-written: the text goes
 // to a new file next to it, which is then renamed over the old one.

@@ -46,6 +46,11 @@ Image* LoadImageFromFile(const std::string& gamePath) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!argb) return nullptr;
+    // A header may claim no pixels at all (a TGA of width 0): no image.
+    if (argb->w <= 0 || argb->h <= 0) {
+        SDL_FreeSurface(argb);
+        return nullptr;
+    }
 
     std::vector<uint32_t> pixels(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
     SDL_LockSurface(argb);

@@ -57,6 +57,9 @@ bool ReadPcm(OggVorbis_File& file, const vorbis_info& format, std::vector<uint8_
         if (got < 0) return false;
         const vorbis_info* info = ov_info(&file, link);
         if (!info || info->channels != format.channels || info->rate != format.rate) return false;
+        if (pcm.size() + static_cast<size_t>(got) > kMaxSoundBytes) {
+            return RefuseLargeSound(pcm.size() + static_cast<size_t>(got));
+        }
         pcm.insert(pcm.end(), buffer, buffer + got);
     }
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -81,6 +82,8 @@ std::shared_ptr<ParsedFile> Parse(const std::string& text) {
 
 struct CacheEntry {
     bool exists = false;
+    // The drawn frame in which the file was last found unchanged.
+    unsigned checkedFrame = 0;
     long long modified = 0;
     long long size = 0;
     unsigned long long inode = 0;
@@ -89,6 +92,22 @@ struct CacheEntry {
 
 std::mutex cacheMutex;
 std::map<std::string, CacheEntry> cache;
+// The files as the game names them, to the disk paths found for them.
+std::map<std::string, std::string> diskPaths;
+std::atomic<unsigned> currentFrame{0};
+thread_local bool drawingFrame = false;
+
+// Within a drawn frame a file that was found unchanged once is taken as it
+// is: the texts of one frame come from one version of the file.
+std::shared_ptr<ParsedFile> CheckedThisFrame(const std::string& file) {
+    if (!drawingFrame) return nullptr;
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    auto disk = diskPaths.find(file);
+    if (disk == diskPaths.end()) return nullptr;
+    auto cached = cache.find(disk->second);
+    if (cached == cache.end() || cached->second.checkedFrame != currentFrame.load()) return nullptr;
+    return cached->second.parsed;
+}
 
 bool StatFile(const std::string& path, CacheEntry& info) {
     struct stat st;
@@ -101,6 +120,7 @@ bool StatFile(const std::string& path, CacheEntry& info) {
 }
 
 std::shared_ptr<ParsedFile> Load(const std::string& file) {
+    if (auto parsed = CheckedThisFrame(file)) return parsed;
     // The path as written is tried first: a lookup then costs one stat.
     std::string path = file;
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -111,8 +131,13 @@ std::shared_ptr<ParsedFile> Load(const std::string& file) {
     }
     std::lock_guard<std::mutex> lock(cacheMutex);
     CacheEntry& cached = cache[path];
+    if (drawingFrame) {
+        now.checkedFrame = currentFrame.load();
+        diskPaths[file] = path;
+    }
     if (cached.parsed && cached.modified == now.modified && cached.size == now.size &&
         cached.inode == now.inode) {
+        cached.checkedFrame = now.checkedFrame;
         return cached.parsed;
     }
     std::string text;
@@ -193,6 +218,15 @@ int HexDigit(char c) {
 
 }  // namespace
 
+void BeginFrameFileChecks() {
+    ++currentFrame;
+    drawingFrame = true;
+}
+
+void EndFrameFileChecks() {
+    drawingFrame = false;
+}
+
 size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                                char* out, size_t size, const std::string& file) {
     if (!out || size == 0) return 0;
@@ -209,7 +243,9 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !key) return false;
     std::lock_guard<std::mutex> lock(cacheMutex);
     std::string text;
-    ReadWholeFile(file, text);
+    // Only a file that is not there counts as empty: editing an empty text
+    // for a file that could not be read would wipe all its other values.
+    if (!ReadWholeFile(file, text) && PathExists(file)) return false;
     std::string edited = WithValue(text, section, key, value ? value : "");
     // Our own writes can come faster than the clock of file times ticks.
     cache.erase(ResolvePath(file));

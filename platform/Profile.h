@@ -10,6 +10,11 @@ namespace Sexy {
 // checked against the file's modification time and size at every call, and
 // every write replaces the file atomically. Safe to call from any thread.
 
+// A drawn frame looks many texts up: between these two calls (on the calling
+// thread) each file is checked for changes once, at its first lookup.
+void BeginFrameFileChecks();
+void EndFrameFileChecks();
+
 // Copies the value (or the default when the key is missing) into out, at most
 // size - 1 characters and a terminator; returns the number of characters
 // copied. A missing file or section reads as missing keys.
@@ -17,6 +22,8 @@ size_t GetPrivateProfileString(const char* section, const char* key, const char*
                                char* out, size_t size, const std::string& file);
 
 // Writes key=value into the section, creating file, section and key as needed.
+// False, with the file left as it was, when it exists but cannot be read or
+// the new version cannot be written.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& file);
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Rect.h"
@@ -10,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Sexy {
 
@@ -18,7 +21,9 @@ struct ColorRGBA;
 
 // The game window and its SDL renderer. The game always sees a client area
 // of its own logical size; full screen scales it, letterboxed. "3D" means
-// SDL's accelerated renderer; without one the software renderer is used.
+// SDL's accelerated renderer on 3D hardware; without one (or when OpenGL is
+// only drawn by the processor) the software renderer draws into the window
+// surface.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -29,6 +34,10 @@ public:
     bool Open(const std::string& title, int width, int height, bool fullScreen, bool want3D);
     void Close();
     bool IsOpen() const { return mWindow != nullptr; }
+
+    // The window's small icon, kept for a window made anew.
+    void SetIcon(const Image& image);
+    bool HasIcon() const { return mIcon != nullptr; }
 
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return mFullScreen; }
@@ -60,9 +69,20 @@ public:
 
 private:
     SDL_Texture* TextureFor(Image* image);
+    uint32_t TextureFormatFor(const Image& image) const;
+    SDL_Texture* ScaledTextureFor(Image* image, const Rect& src, int width, int height);
+    SDL_Texture* MakeScaledTexture(const Image& image, const Rect& src, int width, int height);
+    // All scaled copies, or those of one image.
+    void ReleaseScaledTextures(Image* image = nullptr);
     void ReleaseAllTextures();
     bool MakeRenderer(bool want3D);
+    SDL_Renderer* MakeAcceleratedRenderer();
+    SDL_Renderer* MakeSoftwareRenderer();
+    SDL_Window* CreateWindow(int x, int y);
+    void RemakeWindow();
 
+    std::string mTitle;
+    SDL_Surface* mIcon = nullptr;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     int mWidth = 0;
@@ -72,6 +92,23 @@ private:
     bool mVSync = false;
     unsigned mGeneration = 1;
     std::set<Image*> mTexturedImages;
+
+    struct ScaledKey {
+        Image* image;
+        int srcX, srcY, srcWidth, srcHeight, width, height;
+        bool operator<(const ScaledKey& other) const {
+            return std::tie(image, srcX, srcY, srcWidth, srcHeight, width, height) <
+                   std::tie(other.image, other.srcX, other.srcY, other.srcWidth, other.srcHeight,
+                            other.width, other.height);
+        }
+    };
+    static constexpr int kMaxScaledPixels = 128 * 128;
+    static constexpr size_t kMaxScaledCopies = 2048;
+    // The copies together stay small beside the images themselves.
+    static constexpr size_t kMaxScaledBytes = 8u * 1024u * 1024u;
+    size_t mScaledBytes = 0;
+    // Null for a size seen once.
+    std::map<ScaledKey, SDL_Texture*> mScaled;
 };
 
 // The client area of the game window with this id as the game sees it (its

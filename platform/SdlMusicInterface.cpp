@@ -35,14 +35,16 @@ bool SdlMusicInterface::LoadSong(int id, const std::string& fileName) {
         SetBassErrorCode(BASS_ERROR_FILEFORM);
         return false;
     }
+    std::lock_guard<std::mutex> lock(mStateMutex);
     auto& slot = mSongs[id];
-    if (slot && slot.get() == mPlaying) StopAllMusic();
+    if (slot && slot.get() == mPlaying) StopPlaying();
     slot = std::move(clip);
     SetBassErrorCode(BASS_OK);
     return true;
 }
 
 void SdlMusicInterface::FadeInSong(int id, int offset, double speed, bool noLoop) {
+    std::lock_guard<std::mutex> lock(mStateMutex);
     auto song = mSongs.find(id);
     if (song == mSongs.end()) return;
     mPlaying = song->second.get();
@@ -54,20 +56,32 @@ void SdlMusicInterface::FadeInSong(int id, int offset, double speed, bool noLoop
 }
 
 void SdlMusicInterface::StopAllMusic() {
+    std::lock_guard<std::mutex> lock(mStateMutex);
+    StopPlaying();
+}
+
+void SdlMusicInterface::StopPlaying() {
     mMixer.StopMusic();
     mPlaying = nullptr;
     mFadeSpeed = 0.0;
 }
 
 void SdlMusicInterface::SetVolume(double volume) {
+    std::lock_guard<std::mutex> lock(mStateMutex);
     mVolume = std::clamp(volume, 0.0, 1.0);
     ApplyGain();
 }
 
 void SdlMusicInterface::Update() {
+    std::lock_guard<std::mutex> lock(mStateMutex);
     if (!mPlaying || mFadeVolume >= 1.0) return;
     mFadeVolume = std::min(1.0, mFadeVolume + mFadeSpeed);
     ApplyGain();
+}
+
+double SdlMusicInterface::GetFadeVolume() const {
+    std::lock_guard<std::mutex> lock(mStateMutex);
+    return mFadeVolume;
 }
 
 void SdlMusicInterface::ApplyGain() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/AudioClip.h"
@@ -25,13 +26,17 @@ public:
     void SetVolume(double volume) override;
     void Update() override;
 
-    double GetFadeVolume() const { return mFadeVolume; }
+    double GetFadeVolume() const;
 
 private:
+    // With mStateMutex held.
     void ApplyGain();
+    void StopPlaying();
 
     AudioMixer& mMixer;
     std::map<int, std::unique_ptr<AudioClip>> mSongs;
+    // The loading thread sets the volume while the main thread fades.
+    mutable std::mutex mStateMutex;
     const AudioClip* mPlaying = nullptr;
     double mVolume = 1.0;
     double mFadeVolume = 0.0;

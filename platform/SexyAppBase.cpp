@@ -14,9 +14,11 @@
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/MusicInterface.h"
+#include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "platform/RenderTarget.h"
 #include "platform/RendererGraphics.h"
+#include "platform/RendererProbe.h"
 #include "platform/SdlMusicInterface.h"
 #include "platform/SdlSoundManager.h"
 #include "platform/SoundManager.h"
@@ -117,6 +119,8 @@ void SexyAppBase::Init() {
     uint32_t want3D = 0;
     ReadRegistryDword("ScreenMode", screenMode);
     ReadRegistryDword("Is3D", want3D);
+    // Asked also with 3D off, for a later switch to 3D in the options.
+    ProbeOpenGLRenderer();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "Orbalo: cannot start the video system: %s\n", SDL_GetError());
@@ -152,6 +156,20 @@ Image* SexyAppBase::LoadImageFile(const std::string& fileName) {
     return LoadImageFromFile(fileName);
 }
 
+void SexyAppBase::SetWindowIcon(const Image& image) {
+    std::lock_guard<std::mutex> lock(mIconMutex);
+    mPendingIcon = std::make_unique<Image>(image.GetWidth(), image.GetHeight(), image.GetPixels());
+}
+
+void SexyAppBase::ApplyWindowIcon() {
+    std::unique_ptr<Image> icon;
+    {
+        std::lock_guard<std::mutex> lock(mIconMutex);
+        icon.swap(mPendingIcon);
+    }
+    if (icon && mRenderTarget) mRenderTarget->SetIcon(*icon);
+}
+
 void SexyAppBase::SetCursorImage(int index, Image* image) {
     if (index == 0) mCursorImage = image;
 }
@@ -183,6 +201,8 @@ void SexyAppBase::Set3D(bool want3D, bool reinitialize) {
         return;
     }
     mIs3D = mRenderTarget->Recreate(want3D);
+    // OpenGL drawn by the processor makes the window anew.
+    mHWnd = mRenderTarget->GetWindowId();
 }
 
 void SexyAppBase::StartLoadingThread() {
@@ -311,6 +331,12 @@ void SexyAppBase::DrawCustomCursor(Graphics* g) {
 }
 
 void SexyAppBase::DrawFrame() {
+    BeginFrameFileChecks();
+    DrawFrameOnce();
+    EndFrameFileChecks();
+}
+
+void SexyAppBase::DrawFrameOnce() {
     if (mTestGraphics) {
         if (mWidgetManager->DrawScreen(mTestGraphics, false)) DrawCustomCursor(mTestGraphics);
         return;
@@ -324,6 +350,7 @@ void SexyAppBase::DrawFrame() {
 }
 
 void SexyAppBase::Step() {
+    ApplyWindowIcon();
     PumpEvents();
     FinishLoadingOnce();
     mWidgetManager->Update(mUpdateFraction);

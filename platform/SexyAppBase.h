@@ -51,6 +51,10 @@ public:
     // A new image of the file (owned by the caller), or null.
     Image* LoadImageFile(const std::string& fileName);
 
+    // The window's small icon, a copy of the image; may be called from the
+    // loading thread: the window takes it at the next step.
+    void SetWindowIcon(const Image& image);
+
     void SetCursorImage(int index, Image* image);
     void SetCustomCursors(bool enabled);
     bool GetCustomCursors() const { return mCustomCursorsEnabled; }
@@ -109,8 +113,10 @@ private:
     void HandleEvent(const InputEvent& event);
     void FinishLoadingOnce();
     void DrawFrame();
+    void DrawFrameOnce();
     void DrawCustomCursor(Graphics* g);
     void PaceStep(double& nextStepMs, double stepMs);
+    void ApplyWindowIcon();
 
     std::unique_ptr<RenderTarget> mRenderTarget;
     std::thread mLoadingThread;
@@ -125,6 +131,8 @@ private:
     bool mCustomCursorsEnabled = false;
     std::mutex mQueueMutex;
     std::vector<InputEvent> mQueuedInput;
+    std::mutex mIconMutex;
+    std::unique_ptr<Image> mPendingIcon;
 };
 
 // The one application object.

@@ -1286,6 +1286,20 @@ def make_menu_art(gfx, game_dir):
     save(down(ef, (360, 56)), os.path.join(menu, "editbox.png"))
 
 
+def icon_img():
+    """The window icon: a ball flying off a brick above the paddle."""
+    s = SS
+    W = 32 * s
+    img = Image.new("RGBA", (W, W), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1 * s, 0, W - 1 * s, W - 1), radius=6 * s, fill=(6, 12, 34, 255))
+    d.rounded_rectangle((4 * s, 4 * s, 28 * s, 11 * s), radius=2 * s, fill=(40, 150, 255, 255))
+    d.rounded_rectangle((6 * s, 25 * s, 26 * s, 28 * s), radius=1 * s, fill=(200, 210, 230, 255))
+    ball = radial((9 * s, 9 * s), (255, 255, 255, 255), (70, 90, 120, 255), power=0.8)
+    img.paste(ball, (14 * s, 14 * s), rounded_mask(ball.size, 9 * s // 2))
+    return down(img, (32, 32))
+
+
 def make_loading_bar(game_dir):
     lang = os.path.join(game_dir, "English")
     s = SS
@@ -1320,6 +1334,7 @@ def main():
     make_backgrounds(gfx)
     make_menu_art(gfx, game_dir)
     make_loading_bar(game_dir)
+    save(icon_img(), os.path.join(game_dir, "icon.png"))
 
 
 if __name__ == "__main__":

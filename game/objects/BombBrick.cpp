@@ -23,8 +23,9 @@ void CBombBrick::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += kHalfScore;
     PlaySoundById(GetSoundEvent("explode.wav"), 0);
-    gGame->addEffect(
-        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod));
+    CExplosion* explosion =
+        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod);
+    if (!gGame->addEffect(explosion)) delete explosion;
     gGame->explodeAt(x, y, false);
     emitFlame();
     dead = 1;

@@ -23,5 +23,6 @@ void CDeviceBottom::tick(float) {
     if (!paddle || !paddle->top) return;
     if (RandomInt(1, 10) != 1) return;
     float offset = static_cast<float>(RandomInt(0, 60) - 30) * 0.1f;
-    gGame->addEffect(new CFlash(offset, paddle->top->y + kFlashHeight, z - kFlashDepth));
+    CFlash* flash = new CFlash(offset, paddle->top->y + kFlashHeight, z - kFlashDepth);
+    if (!gGame->addEffect(flash)) delete flash;
 }

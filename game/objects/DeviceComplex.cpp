@@ -307,7 +307,8 @@ void DeviceComplex::hitByShot(int32_t respectShield) {
         PlaySoundById(GetSoundEvent("bulletshield.wav"), 0);
         return;
     }
-    gGame->addEffect(new CDeviceExplosion(bottom->x, bottom->y, bottom->z));
+    CDeviceExplosion* explosion = new CDeviceExplosion(bottom->x, bottom->y, bottom->z);
+    if (!gGame->addEffect(explosion)) delete explosion;
     for (CDevicePart* part : parts()) part->y += kOutOfSight;
     gGame->loseLife();
 }

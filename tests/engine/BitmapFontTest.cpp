@@ -10,9 +10,9 @@
 #include "platform/Image.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -240,6 +240,25 @@ TEST_F(BitmapFontTest, BadWidthLogsOnceAndEndsItsRow) {
     EXPECT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
     EXPECT_EQ(GraphicsEngine.Font().widthsLoaded, 1);
+}
+
+TEST_F(BitmapFontTest, AnEmptyWidthEndsItsRowInsteadOfShiftingTheRest) {
+    WriteTextFile("language.ini", std::string("[ENGLISH]\nSymbolList=") + kSymbols +
+                                      "\nLine01_Width=16,,8,4\nLine02_Width=12,4,\n"
+                                      "Line03_Width=\n");
+    LoadFont("English\\font_all.png");
+    const float* widths = GraphicsEngine.Font().symbolWidths;
+    const float expected[] = {16, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(widths[i], expected[i] / 16) << i;
+    EXPECT_FLOAT_EQ(widths[16], 0.75f);
+    EXPECT_FLOAT_EQ(widths[17], 0.25f);
+    EXPECT_FLOAT_EQ(widths[18], 0.0f);
+    std::string log = ReadTextFile("app.log");
+    const std::string line = " : Can't load symbol width from 'language.ini'\n";
+    size_t first = log.find(line);
+    size_t second = log.find(line, first + 1);
+    EXPECT_NE(second, std::string::npos) << "rows 1 and 2 end early: " << log;
+    EXPECT_EQ(log.find(line, second + 1), std::string::npos) << "an empty row has no widths";
 }
 
 TEST_F(BitmapFontTest, WidthsBeyondTheRowAndRowsBeyondTheGridAreIgnored) {

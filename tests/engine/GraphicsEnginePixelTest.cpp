@@ -72,6 +72,34 @@ TEST_F(GraphicsEnginePixelTest, StretchedSpriteCoversItsRectangle) {
     EXPECT_TRUE(NearColor(PixelAt(200, 451), 0x000000, 0)) << "below the rectangle";
 }
 
+// Small sprites drawn again at one size come from a copy made at that size.
+TEST_F(GraphicsEnginePixelTest, ASmallSpriteDrawnAgainAtItsSizeLooksTheSame) {
+    std::unique_ptr<Sexy::Image> image(FourColours());
+    Sexy::Image glass(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    struct Draw {
+        int32_t color;
+        uint32_t topLeft, bottomRight, glass;
+    };
+    const Draw draws[] = {
+        {kNoTint, 0xFF0000, 0xFFFFFF, 0xFF8080},
+        {kNoTint, 0xFF0000, 0xFFFFFF, 0xFF8080},
+        {static_cast<int32_t>(0xFF808080u), 0x800000, 0x808080, 0xC04040},
+        {kNoTint, 0xFF0000, 0xFFFFFF, 0xFF8080},
+    };
+    for (const Draw& d : draws) {
+        mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(255, 0, 0));
+        mGraphics->FillRect(0, 0, 800, 600);
+        // 40 by 30 pixels from (179, 284), and 40 by 30 of glass at (579, 284).
+        DrawSprite(image.get(), 0.25f, 0.5f, 0.05f, 0.05f, 0, 0, 1, 1, d.color, 1, 0);
+        DrawSprite(&glass, 0.75f, 0.5f, 0.05f, 0.05f, 0, 0, 1, 1, d.color, 1, 0);
+        EXPECT_TRUE(NearColor(PixelAt(185, 290), d.topLeft, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(214, 310), d.bottomRight, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(600, 300), d.glass, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(177, 300), 0xFF0000, 0)) << "left of the sprite";
+        EXPECT_TRUE(NearColor(PixelAt(220, 300), 0xFF0000, 0)) << "right of the sprite";
+    }
+}
+
 TEST_F(GraphicsEnginePixelTest, AdditiveSpriteAddsToWhatIsThere) {
     mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(100, 0, 0));
     mGraphics->FillRect(0, 0, 800, 600);

@@ -10,9 +10,9 @@
 #include "platform/Image.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -240,7 +240,9 @@ TEST_F(GraphicsEngineTest, AnimatedSpriteFramesByPhaseAndByClock) {
 
     mRecorder.Clear();
     DrawAnimatedSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0x200, 4, 4, 0.5f, kNoTint);
+    DrawAnimatedSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0x200 | 8, 4, 4, 0.5f, kNoTint);
     EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 2u) << "a missing sheet is told";
 }
 
 TEST_F(GraphicsEngineTest, GaugeFromTheLeftAtNativeSize) {
@@ -279,10 +281,25 @@ TEST_F(GraphicsEngineTest, GaugeFromTheBottomStretched) {
     EXPECT_EQ(Calls()[1].name, "DrawImageStretched");
     EXPECT_EQ(Calls()[1].dest, Rect(299, 329, 200, 30)) << "bottom edges meet";
     EXPECT_EQ(Calls()[1].src, Rect(0, 7, 10, 2));
+}
+
+// The frame and the fill are drawn each on its own: a missing one is told and
+// the other still drawn.
+TEST_F(GraphicsEngineTest, GaugeDrawsWhatItHasAndTellsWhatIsMissing) {
+    Sexy::Image image(10, 10, std::vector<uint32_t>(100, 0xFF000000));
+    EXPECT_EQ(DrawGauge(&image, nullptr, 0.5f, 0.5f, 0.25f, 0.2f, 25, 1), E_FAIL);
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].dest, Rect(299, 239, 200, 120)) << "the frame";
 
     mRecorder.Clear();
-    EXPECT_EQ(DrawGauge(&frame, nullptr, 0.5f, 0.5f, 0.25f, 0.2f, 25, 1), E_FAIL);
+    EXPECT_EQ(DrawGauge(nullptr, &image, 0.5f, 0.5f, 0.25f, 0.2f, 25, 1), 0);
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].dest, Rect(299, 329, 200, 30)) << "the fill";
+
+    mRecorder.Clear();
+    EXPECT_EQ(DrawGauge(nullptr, nullptr, 0.5f, 0.5f, 0.25f, 0.2f, 25, 6), E_FAIL);
     EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 4u);
 }
 
 TEST_F(GraphicsEngineTest, GetTextureLoadsOnceAndFindsByExactName) {
@@ -311,10 +328,18 @@ TEST_F(GraphicsEngineTest, GetTextureLoadsOnceAndFindsByExactName) {
     EXPECT_NE(Log().find("\nDeleteAllTexturesMIPMAP()\n"), std::string::npos);
 }
 
-TEST_F(GraphicsEngineTest, MissingFileFailsAtEveryRequest) {
+TEST_F(GraphicsEngineTest, AMissingFileIsLoggedOnceAndLoadsWhenItComes) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(GetTexture("Graphics\\missing.png"), nullptr);
-    EXPECT_EQ(CountOf(Log(), " : Loading image: 'Graphics\\missing.png' ... FAILED\n"), 3u);
+    LoadTexture("Graphics\\", "missing.png");
+    EXPECT_EQ(GetTexture("Graphics\\other.png"), nullptr);
+    std::string log = Log();
+    EXPECT_EQ(CountOf(log, " : Loading image: 'Graphics\\missing.png' ... FAILED\n"), 1u) << log;
+    EXPECT_EQ(CountOf(log, " : Loading image: 'Graphics\\other.png' ... FAILED\n"), 1u) << log;
     EXPECT_EQ(GraphicsEngine.GetTextureCount(), 0u);
+
+    ASSERT_TRUE(test_images::WritePng("Graphics/missing.png", 4, 4, 0xFF00FF00));
+    EXPECT_NE(GetTexture("Graphics\\missing.png"), nullptr) << "it is still tried";
+    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 1u);
 }
 
 TEST_F(GraphicsEngineTest, FullTableRefusesNewNamesAndStillFindsOldOnes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,11 +147,35 @@ TEST(LoadHighScores, DamagedFilesGiveEmptyLists) {
         CHighScores table;
         table.AddHighScore(99, "Old");
         std::remove("scores.ini");
+        std::remove("scores.ini.bad");
+        std::remove("app.log");
         if (c.exists) WriteTextFile("scores.ini", c.contents);
         EXPECT_FALSE(table.LoadHighScores()) << c.name;
         EXPECT_EQ(table.Entry(0, 0).score, 0u) << c.name;
         EXPECT_STREQ(table.Entry(0, 0).name, "") << c.name;
+        // A damaged file is kept beside before the empty table replaces it.
+        EXPECT_EQ(std::filesystem::exists("scores.ini.bad"), c.exists) << c.name;
+        if (c.exists) {
+            EXPECT_EQ(ReadTextFile("scores.ini.bad"), c.contents) << c.name;
+            EXPECT_NE(
+                ReadTextFile("app.log").find(" : Damaged 'scores.ini' kept as 'scores.ini.bad'\n"),
+                std::string::npos)
+                << c.name;
+        }
     }
+}
+
+TEST(LoadHighScores, TheNewestDamagedFileIsKept) {
+    CHighScores table;
+    WriteTextFile("scores.ini", "[HIGH SCORES]\nData=01\n");
+    table.LoadHighScores();
+    table.SaveHighScores();
+    WriteTextFile("scores.ini", "[HIGH SCORES]\nData=02\n");
+    table.LoadHighScores();
+    EXPECT_EQ(ReadTextFile("scores.ini.bad"), "[HIGH SCORES]\nData=02\n");
+    table.SaveHighScores();
+    EXPECT_TRUE(table.LoadHighScores()) << "the saved empty table reads back";
+    EXPECT_EQ(ReadTextFile("scores.ini.bad"), "[HIGH SCORES]\nData=02\n");
 }
 
 TEST(LoadHighScores, FilesOfEarlierRunsReadBackByteForByte) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/Settings.h"
@@ -81,6 +82,21 @@ TEST(WriteSetting, CreatesFileSectionAndKeyAndKeepsOtherLines) {
     std::string file = ReadTextFile("config.ini");
     EXPECT_EQ(file.find("ENGLISH"), std::string::npos);
     EXPECT_EQ(file.find("config.ini.new"), std::string::npos);
+}
+
+TEST(WriteSetting, AFailedSaveIsLogged) {
+    std::filesystem::create_directory("config.ini");  // in the way of the file
+    EXPECT_FALSE(WriteSetting("OPTIONS", "MusicVolume", "0.5"));
+    unsigned char block[4] = {1, 2, 3, 4};
+    std::filesystem::create_directory("scores.ini");
+    EXPECT_FALSE(WriteSettingStruct("HIGH SCORES", "Data", block, sizeof block, "scores.ini"));
+    std::string log = ReadTextFile("app.log");
+    EXPECT_NE(log.find(" : Saving [OPTIONS] MusicVolume to 'config.ini' ... FAILED\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(" : Saving [HIGH SCORES] Data to 'scores.ini' ... FAILED\n"),
+              std::string::npos)
+        << log;
 }
 
 TEST(WriteSetting, SameSizeWritesInQuickSuccessionAreAllSeen) {

@@ -7,11 +7,14 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
+#include "game/objects/EffectQuality.h"
 #include "platform/InputEvent.h"
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
-#include "support/TempFolder.h"
+#include "platform/RenderTarget.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -40,6 +43,27 @@ TEST(Application, FirstStartWritesLanguageAndScreenDefaults) {
     ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "Is3D", is3D));
     EXPECT_EQ(screenMode, 1u);
     EXPECT_EQ(is3D, 1u);
+}
+
+TEST(Application, WithoutThreeDHardwareTheEffectsTakeTheSoftwareCounts) {
+    ApplyEffectQuality(false);
+    const EffectQualityValues software = EffectQuality;
+    ApplyEffectQuality(true);
+    auto app = StartApplication();  // asks for 3D; the headless window has none
+    ASSERT_FALSE(app->Is3D());
+    EXPECT_EQ(EffectQuality.SparkParticles, software.SparkParticles);
+    EXPECT_EQ(EffectQuality.FlyInParticles, software.FlyInParticles);
+    EXPECT_EQ(EffectQuality.TrailFactor, software.TrailFactor);
+}
+
+TEST(Application, TheWindowTakesTheProgramsIcon) {
+    {
+        auto app = StartApplication();
+        EXPECT_FALSE(app->GetRenderTarget()->HasIcon()) << "no icon file: the desktop's own";
+    }
+    ASSERT_TRUE(test_images::WritePng(kIconFile, 32, 32, 0xFF2080FF));
+    auto app = StartApplication();
+    EXPECT_TRUE(app->GetRenderTarget()->HasIcon());
 }
 
 TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {

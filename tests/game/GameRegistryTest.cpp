@@ -72,8 +72,8 @@ TEST_F(GameRegistryTest, AddsAppendToTheirListAndTheMasterList) {
     EXPECT_EQ(TooManyLines(), 0u);
 }
 
-// What one refused addition leaves: the object in its own list only, where the
-// registry does not own it.
+// A refused object is in no list: it stays the caller's, and the registry
+// neither moves, draws nor deletes it.
 TEST_F(GameRegistryTest, FullMasterListRefusesWithOneLogLine) {
     FillObjects();
     TestTarget brick("brick", nullptr);
@@ -89,10 +89,10 @@ TEST_F(GameRegistryTest, FullMasterListRefusesWithOneLogLine) {
     EXPECT_EQ(TooManyLines(), 5u);
 
     EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
-    EXPECT_EQ(mGame->bricks, (std::vector<CTarget*>{&brick}));
-    EXPECT_EQ(mGame->shots, (std::vector<CGameObject*>{&shot}));
-    EXPECT_EQ(mGame->effects, (std::vector<CGameObject*>{&effect}));
-    EXPECT_EQ(mGame->bonuses, (std::vector<CGameObject*>{&bonus}));
+    EXPECT_TRUE(mGame->bricks.empty());
+    EXPECT_TRUE(mGame->shots.empty());
+    EXPECT_TRUE(mGame->effects.empty());
+    EXPECT_TRUE(mGame->bonuses.empty());
     // Clearing deletes only what the master list holds.
     mGame->clear();
     EXPECT_TRUE(mDeleted.empty());

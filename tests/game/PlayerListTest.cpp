@@ -169,12 +169,22 @@ TEST_F(PlayerList, DamagedFileGivesTheGuest) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove("players.ini");
+        std::filesystem::remove("players.ini.bad");
         if (!c.file.empty()) WriteTextFile("players.ini", c.file);
         list.Load();
         ExpectPlayers(list.records, {Player("Guest", 1, 1, 1)});
         EXPECT_EQ(list.current, 0) << c.what;
         EXPECT_EQ(ReadTextFile("players.ini"), c.file) << c.what << ": rewritten at loading";
+        // A damaged file is kept beside, so that the next save does not lose
+        // the profiles; an empty list is no damage.
+        bool damaged = !c.file.empty() && std::string(c.what) != "all zero";
+        EXPECT_EQ(std::filesystem::exists("players.ini.bad"), damaged) << c.what;
+        if (damaged) {
+            EXPECT_EQ(ReadTextFile("players.ini.bad"), c.file) << c.what;
+        }
     }
+    EXPECT_NE(ReadTextFile("app.log").find(" : Damaged 'players.ini' kept as 'players.ini.bad'\n"),
+              std::string::npos);
 }
 
 TEST_F(PlayerList, ListEndsAtTheFirstEmptyName) {

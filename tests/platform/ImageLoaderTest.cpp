@@ -65,9 +65,12 @@ TEST(LoadImageFromFile, RefusesEverythingElse) {
     WriteTextFile("icon.xpm",
                   "/* XPM */\nstatic char * x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n");
     std::filesystem::create_directories("folder.png");
+    // A header of no width and a few bytes after it.
+    test_images::WriteTga("nowidth.tga", 0, 1, 0xFF00FF00);
+    WriteTextFile("nowidth.tga", ReadTextFile("nowidth.tga") + "\x01\x02");
 
     for (const char* name : {"bitmap.bmp", "truncated.png", "text.png", "empty.png", "icon.xpm",
-                             "folder.png", "missing.png", ""}) {
+                             "folder.png", "missing.png", "", "nowidth.tga"}) {
         EXPECT_EQ(Load(name), nullptr) << name;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/Profile.h"
@@ -35,6 +36,39 @@ TEST(ProfileString, ReadsLikeWindows) {
     EXPECT_EQ(Read("Other", "Key"), "other");
     EXPECT_EQ(Read("Missing", "Key"), "(none)");
     EXPECT_EQ(Read("First", "Key", "missing.ini"), "(none)");
+}
+
+TEST(ProfileString, ADrawnFrameChecksEachFileOnceAndTheNextFrameSeesChanges) {
+    WriteTextFile("lang.ini", "[L]\nKey=first\n");
+    Sexy::BeginFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "first");
+    WriteTextFile("lang.ini", "[L]\nKey=second version\n");
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "first") << "one frame draws one version";
+    Sexy::EndFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "second version") << "outside a frame";
+
+    WriteTextFile("lang.ini", "[L]\nKey=third\n");
+    Sexy::BeginFrameFileChecks();
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "third") << "the next frame";
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("L", "Key", "own", "lang.ini"));
+    EXPECT_EQ(Read("L", "Key", "lang.ini"), "own") << "the game's own writes show at once";
+    Sexy::EndFrameFileChecks();
+}
+
+// Only a file that is not there counts as empty; one that is there but cannot
+// be read is left alone, and the write fails.
+TEST(ProfileString, AFileThatCannotBeReadIsNotReplaced) {
+    std::filesystem::create_symlink("loop.ini", "loop.ini");  // no read can end
+    std::filesystem::create_directory("folder.ini");
+    for (const char* file : {"loop.ini", "folder.ini"}) {
+        EXPECT_FALSE(Sexy::WritePrivateProfileString("OPTIONS", "SfxVolume", "0.5", file)) << file;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink("loop.ini")) << "the link was not replaced";
+    EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
+    EXPECT_FALSE(std::filesystem::exists("loop.ini.new"));
+
+    EXPECT_TRUE(Sexy::WritePrivateProfileString("OPTIONS", "SfxVolume", "0.5", "new.ini"));
+    EXPECT_EQ(ReadTextFile("new.ini"), "[OPTIONS]\nSfxVolume=0.5\n") << "a missing file is empty";
 }
 
 TEST(ProfileString, WritesIntoTheRightSectionAndKeepsTheRest) {

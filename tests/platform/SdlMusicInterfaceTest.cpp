@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AudioMixer.h"
@@ -23,6 +24,22 @@ TEST(SdlMusicInterface, FailedLoadsLeaveTheirReasonAsTheBassError) {
     EXPECT_EQ(Sexy::BASS_ErrorGetCode(), Sexy::BASS_ERROR_FILEFORM);
     music.FadeInSong(0, 0, 0.002, false);  // nothing loaded: nothing starts
     EXPECT_FALSE(mixer.IsMusicPlaying());
+}
+
+// The loading thread sets the volume while the main thread fades the theme
+// in (a build with ThreadSanitizer checks the two never race).
+TEST(SdlMusicInterface, VolumeFromAnotherThreadDuringTheFade) {
+    WriteTextFile("song.wav", MakeWavBytes(44100, 2, 16, 4410, 1000));
+    AudioMixer mixer;
+    SdlMusicInterface music(mixer);
+    ASSERT_TRUE(music.LoadSong(0, "song.wav"));
+    music.FadeInSong(0, 0, 0.002, false);
+    std::thread loading([&music] {
+        for (int i = 0; i < 500; ++i) music.SetVolume(i % 2 ? 0.25 : 0.75);
+    });
+    for (int i = 0; i < 500; ++i) music.Update();
+    loading.join();
+    EXPECT_DOUBLE_EQ(music.GetFadeVolume(), 1.0);
 }
 
 TEST(SdlMusicInterface, ThemeFadesInStepByStepAndLoops) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "platform/AudioClip.h"
+#include "platform/AudioConversion.h"
+#include "platform/Diagnostics.h"
 #include "platform/WavDecoder.h"
 #include "support/SoundFiles.h"
 
@@ -48,6 +51,38 @@ TEST(DecodeWav, DamagedFilesFailWithoutHarm) {
         AudioClip clip;
         EXPECT_FALSE(DecodeWav(bytes, clip)) << bytes.size() << " bytes";
     }
+}
+
+std::string reported;
+
+void Capture(const char* line) {
+    reported += line;
+    reported += "\n";
+}
+
+TEST(DecodeWav, AFileClaimingGigabytesIsRefusedAndReported) {
+    std::string bytes = MakeWavFromPcm(22050, 1, 16, std::string(4, '\0'));
+    const uint32_t claimed = 0xFFFFFFF0u;
+    for (int i = 0; i < 4; ++i) bytes[40 + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
+    reported.clear();
+    Sexy::SetDiagnosticSink(Capture);
+    AudioClip clip;
+    EXPECT_FALSE(DecodeWav(bytes, clip));
+    Sexy::SetDiagnosticSink(nullptr);
+    EXPECT_NE(reported.find("Sound refused: 4294967280 bytes of sound data"), std::string::npos)
+        << reported;
+}
+
+// One frame at 96 kHz is less than one frame at the mix rate.
+TEST(DecodeWav, LessThanOneFrameAfterConversionIsNoSound) {
+    const std::string oneFrame(2, '\x10');
+    AudioClip clip;
+    EXPECT_FALSE(DecodeWav(MakeWavFromPcm(96000, 1, 16, oneFrame), clip));
+    const uint16_t kSigned16 = 0x8010;  // little-endian signed 16-bit samples
+    EXPECT_FALSE(Sexy::ConvertToMixFormat(kSigned16, 1, 96000,
+                                          reinterpret_cast<const uint8_t*>(oneFrame.data()),
+                                          oneFrame.size(), clip));
+    EXPECT_EQ(clip.FrameCount(), 0u);
 }
 
 TEST(DecodeWav, CutAndScrambledFilesNeverBreakTheDecoder) {

@@ -1,0 +1,69 @@
+// A board filled to the registry's 600 objects and pushed past it: every
+// object that the registry refuses is deleted by the one who made it, so that
+// nothing is left without an owner (the sanitizer build's leak check watches).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/Game.h"
+#include "game/objects/Ball.h"
+#include "game/objects/BombBrick.h"
+#include "game/objects/BrickTestBoard.h"
+#include "game/objects/DeviceBottom.h"
+#include "game/objects/DeviceComplex.h"
+#include "game/objects/UsualBrick.h"
+
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class OverfullBoardTest : public brick_test::BrickBoard {
+protected:
+    // Bricks until the registry refuses one, which the filler deletes.
+    void FillWithBricks() {
+        for (int i = 0;; ++i) {
+            auto* brick = new CUsualBrick(static_cast<float>(5 + i % 14 * 5), 80.0f, 65.0f, 1, "");
+            if (!mGame->addBrick(brick)) {
+                delete brick;
+                return;
+            }
+        }
+    }
+    size_t Refusals() const {
+        return CountOf(ReadTextFile("app.log"), "Level error: too many objects.\n");
+    }
+};
+
+TEST_F(OverfullBoardTest, RefusedObjectsAreInNoListAndDeletedByTheirMaker) {
+    mGame->device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
+    auto* bomb = new CBombBrick(20.0f, 40.0f, 65.0f, "");
+    ASSERT_TRUE(mGame->addBrick(bomb));
+    auto* ball = new CBall(40.0f, 20.0f, 1.0f, 0.0f, 0.4f, 0, 0, 0.0f);
+    ASSERT_TRUE(mGame->addObject(ball));
+    mGame->balls.push_back(ball);
+    FillWithBricks();
+    ASSERT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    const size_t bricks = mGame->bricks.size();
+    size_t refusals = Refusals();
+    EXPECT_EQ(refusals, 1u);
+
+    bomb->destroy();  // its explosion, and the blast's own
+    for (int i = 0; i < 200; ++i) mGame->device->bottom->tick(0.01f);  // the paddle's flashes
+    mGame->device->hitByShot(0);                                       // the paddle's explosion
+    mGame->loseLife();                                                 // the lost ball's explosion
+
+    EXPECT_GT(Refusals(), refusals + 3) << "every refused addition is logged";
+    EXPECT_TRUE(mGame->effects.empty()) << "refused effects are kept in no list";
+    EXPECT_EQ(mGame->bricks.size(), bricks);
+    EXPECT_LE(mGame->objects.size(), CGame::kMaxObjects);
+    mGame->clear();
+    EXPECT_TRUE(mGame->objects.empty());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "platform/RendererProbe.h"
+
+TEST(RendererProbe, OpenGLOnTheProcessorIsNoHardware) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"LLVMPIPE", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49)", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Sexy::IsSoftwareRasterizerName(c.renderer), c.software)
+            << (c.renderer ? c.renderer : "(null)");
+    }
+}
+
+TEST(RendererProbe, AHeadlessDriverHasNoOpenGLToAsk) {
+    // The tests run on SDL's dummy driver: no child is started, no answer.
+    EXPECT_EQ(Sexy::ProbeOpenGLRenderer(), "");
+    EXPECT_EQ(Sexy::ProbedOpenGLRenderer(), "");
+}
