@@ -73,11 +73,6 @@ DifficultyStart StartOf(int32_t difficulty) {
     }
 }
 
-template <typename T, typename U>
-void TakeOut(std::vector<T*>& list, U* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 }  // namespace
 
 bool CGame::updateGameMode() {
@@ -173,9 +168,7 @@ void CGame::showRobotsAppearing() {
     for (const std::vector<CTarget*>* list : {&pendingRobots, &robots}) {
         for (CTarget* robot : *list) {
             auto* appear = new CRobotAppear(robot->x, robot->y, robot->z);
-            if (addEffect(appear)) continue;
-            TakeOut(effects, appear);
-            delete appear;
+            if (!addEffect(appear)) delete appear;
         }
     }
     if (!pendingRobots.empty() || !robots.empty()) PlaySoundEvent("robotappear.wav");
@@ -251,9 +244,7 @@ void CGame::serveBall() {
         PlaySoundEvent("ballappear.wav");
     }
     for (CTarget* robot : pendingRobots) {
-        if (addBrick(robot)) continue;
-        TakeOut(bricks, robot);
-        delete robot;
+        if (!addBrick(robot)) delete robot;
     }
     pendingRobots.clear();
     ballKind = BALL_USUAL;

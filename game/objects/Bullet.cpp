@@ -90,8 +90,5 @@ void CBullet::playSound() {
 }
 
 void LaunchShot(CBullet* shot) {
-    if (gGame->addShot(shot)) return;
-    auto listed = std::find(gGame->shots.begin(), gGame->shots.end(), shot);
-    if (listed != gGame->shots.end()) gGame->shots.erase(listed);
-    delete shot;
+    if (!gGame->addShot(shot)) delete shot;
 }

@@ -40,6 +40,5 @@ protected:
     int32_t hitFirst(const std::vector<CTarget*>& targets);
 };
 
-// Hands a new shot to the game. A shot the game refuses is deleted at once:
-// it would be drawn and met but never moved, and nobody would own it.
+// Hands a new shot to the game; one that a full board refuses is deleted.
 void LaunchShot(CBullet* shot);

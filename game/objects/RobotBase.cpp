@@ -73,8 +73,9 @@ void CRobotBase::countDestroyed() {}
 
 void CRobotBase::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
-    gGame->addEffect(new CRobotExplosion(x, y, z, "Graphics\\explosionr.png", 4.0f * halfWidth,
-                                         kExplosionFramePeriod));
+    auto* explosion = new CRobotExplosion(x, y, z, "Graphics\\explosionr.png", 4.0f * halfWidth,
+                                          kExplosionFramePeriod);
+    if (!gGame->addEffect(explosion)) delete explosion;
     gGame->score += points;
     gGame->particleSystems.push_back(new CParticleSystem(
         x, y, z, kDebrisSize, kDebrisSpread, kDebrisRate, EffectQuality.RobotBlastParticles,
@@ -84,7 +85,10 @@ void CRobotBase::destroy() {
 }
 
 void CRobotBase::vanish() {
-    if (FieldBorders[0] < x && x < FieldBorders[2]) gGame->addEffect(new CRobotAppear(x, y, z));
+    if (FieldBorders[0] < x && x < FieldBorders[2]) {
+        auto* appear = new CRobotAppear(x, y, z);
+        if (!gGame->addEffect(appear)) delete appear;
+    }
     dead = 1;
 }
 

@@ -97,9 +97,5 @@ void CSurpriseBrick::destroy() {
 
 void CSurpriseBrick::dropSurprise() {
     CBonus* bonus = MakeBonus(bonusName, x, y, z);
-    if (!bonus || gGame->addBonus(bonus)) return;
-    // A full board leaves the bonus in the bonus list alone, where it would
-    // hang unowned and never fall: it is taken out and deleted instead.
-    gGame->removeBonus(bonus);
-    delete bonus;
+    if (bonus && !gGame->addBonus(bonus)) delete bonus;
 }
