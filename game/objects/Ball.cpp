@@ -92,13 +92,6 @@ constexpr float kSinSixty = 0.8660254f;
 // More steps than a line needs to leave a robot's reach.
 constexpr int kMaxRobotStepsBack = 150;
 
-// Without 3D hardware the trails thin out: one frame in 1 / TrailFactor
-// carries a trail point.
-bool TrailPointDue() {
-    const int every = static_cast<int>(1.0f / EffectQuality.TrailFactor);
-    return gGame->frameCounter % every == 0;
-}
-
 // Reflections drift away from a flat line while the slope is moderate, and
 // back from a steep one.
 float Reflected(float slope, float drift) {
@@ -254,7 +247,7 @@ void CBall::moveDecorative(float dt) {
 }
 
 void CBall::emitTrailPoint(float rate) {
-    const int32_t count = TrailPointDue() ? 1 : 0;
+    const int32_t count = TrailPointDue(gGame->frameCounter) ? 1 : 0;
     addParticleSystem(new (std::nothrow) CTrail(x, y, z, kTrailSize, radius - kTrailSpreadInside,
                                                 rate, count, trailColourA, trailColourB));
 }

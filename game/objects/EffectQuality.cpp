@@ -14,3 +14,8 @@ void ApplyEffectQuality(bool hardware3D) {
     EffectQuality.FlyInParticles = hardware3D ? 20 : 6;
     EffectQuality.TrailFactor = hardware3D ? 1.0f : 0.3f;
 }
+
+bool TrailPointDue(int frame) {
+    const int every = static_cast<int>(1.0f / EffectQuality.TrailFactor);
+    return frame % every == 0;
+}

@@ -18,3 +18,7 @@ extern EffectQualityValues EffectQuality;
 
 // Sets every value for 3D hardware on or off.
 void ApplyEffectQuality(bool hardware3D);
+
+// Without 3D hardware the trails thin out: one frame in 1 / TrailFactor
+// carries a trail point.
+bool TrailPointDue(int frame);

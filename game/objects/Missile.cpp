@@ -23,13 +23,6 @@ constexpr float kTrailRate = 13.5f;
 constexpr uint32_t kTrailStartColour = 0xFF0000;
 constexpr uint32_t kTrailColour = 0xFF7F00;
 
-// Without 3D hardware the trail thins out: one frame in 1 / TrailFactor
-// carries a trail point.
-int32_t TrailPoints() {
-    const int every = static_cast<int>(1.0f / EffectQuality.TrailFactor);
-    return gGame->frameCounter % every == 0 ? 1 : 0;
-}
-
 }  // namespace
 
 CMissile::CMissile(float x, float y, float z, int32_t withSound) : CBullet(x, y, z, 0) {
@@ -38,9 +31,9 @@ CMissile::CMissile(float x, float y, float z, int32_t withSound) : CBullet(x, y,
 }
 
 void CMissile::tick(float) {
-    gGame->particleSystems.push_back(new CTrail(x, y - kTrailDrop, z, kTrailSize, kTrailSpread,
-                                                kTrailRate, TrailPoints(), kTrailStartColour,
-                                                kTrailColour));
+    gGame->particleSystems.push_back(
+        new CTrail(x, y - kTrailDrop, z, kTrailSize, kTrailSpread, kTrailRate,
+                   TrailPointDue(gGame->frameCounter) ? 1 : 0, kTrailStartColour, kTrailColour));
 }
 
 void CMissile::draw(int32_t layer) {
