@@ -1,9 +1,9 @@
 // Reads and edits arbitrary profile files ("config.ini" and the others). The
 // input is a section, a key and a value, each ended by a NUL byte, and then
 // the file. Whatever the file holds, reading must not crash, a written value
-// must read back as written (see fuzz::HoldsNul), and (when it holds no line
-// break) every other
-// value of the file must read the same after the write as before it.
+// must read back as written (see fuzz::HoldsNul), and, when the write holds no
+// line break, every other value of the file must read the same after the
+// write as before it.
 #include <algorithm>
 #include <cctype>
 #include <string>
