@@ -2,8 +2,8 @@
 // input is a section, a key and a value, each ended by a NUL byte, and then
 // the file. Whatever the file holds, reading must not crash, a written value
 // must read back as written (see fuzz::HoldsNul), and, when the write holds no
-// line break, every other value of the file must read the same after the
-// write as before it.
+// line break and its key no equals sign, every other value of the file must
+// read the same after the write as before it.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -76,9 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool readsBack = !fuzz::HoldsNul(text);
     if (readsBack && CanStore(section, key, value)) fuzz::Require(Read(section, key) == value);
     // A line break in a name or value starts lines of its own in the file,
-    // which can take other values' places.
-    const bool oneLine = (section + key + value).find('\n') == std::string::npos;
-    for (size_t i = 0; oneLine && i < names.size(); ++i) {
+    // and an equals sign in a key ends the key there: both can take other
+    // values' places.
+    const bool plainWrite = (section + key + value).find('\n') == std::string::npos &&
+                            key.find('=') == std::string::npos;
+    for (size_t i = 0; plainWrite && i < names.size(); ++i) {
         if (SameName(names[i].first, section) && SameName(names[i].second, key)) continue;
         fuzz::Require(Read(names[i].first, names[i].second) == before[i]);
     }
