@@ -3,12 +3,14 @@
 // and write "app.log" there, so every run gets a scratch folder of its own,
 // which is also its configuration home, removed when the run ends.
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,9 +45,27 @@ inline void RemoveScratchFolder() {
     std::filesystem::remove_all(ScratchFolder(), ignored);
 }
 
+// A run that crashes leaves its folder behind; the folders carry the id of
+// their process, so a later run removes those whose process has ended.
+inline void RemoveFoldersOfEndedRuns(const std::filesystem::path& temporary) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary, ignored)) {
+        std::string name = entry.path().filename().string();
+        long pid = 0;
+        char rest = 0;
+        if (std::sscanf(name.c_str(), "orbalo-fuzz-%ld-%c", &pid, &rest) != 2 || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 inline void EnterScratchFolder() {
     if (!ScratchFolder().empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbalo-fuzz-XXXXXX").string();
+    std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    RemoveFoldersOfEndedRuns(temporary);
+    std::string pattern =
+        (temporary / ("orbalo-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) std::abort();
     ScratchFolder() = pattern;
     std::filesystem::current_path(pattern);
