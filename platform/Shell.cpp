@@ -45,7 +45,7 @@ std::string ReadInternetShortcut(const std::string& gamePath) {
     return url;
 }
 
-bool ShellOpen(const std::string& gamePath) {
+std::string ShellOpenTarget(const std::string& gamePath) {
     std::string target;
     if (EndsWithCaseBlind(gamePath, ".url")) {
         target = ReadInternetShortcut(gamePath);
@@ -63,8 +63,13 @@ bool ShellOpen(const std::string& gamePath) {
         std::string contents;
         if (ReadWholeFile(path, contents)) target = path;
     }
-    if (target.empty() || target[0] == '-') return false;
-    return StartOpener(target);
+    if (!target.empty() && target[0] == '-') return "";
+    return target;
+}
+
+bool ShellOpen(const std::string& gamePath) {
+    std::string target = ShellOpenTarget(gamePath);
+    return !target.empty() && StartOpener(target);
 }
 
 }  // namespace Sexy

@@ -13,4 +13,10 @@ bool ShellOpen(const std::string& gamePath);
 // The address an Internet shortcut names, or "" when it names none.
 std::string ReadInternetShortcut(const std::string& gamePath);
 
+// What ShellOpen would hand the opener for the file, without starting
+// anything: the shortcut's address (a relative one made the path of the
+// file beside the shortcut) or the file's own path; "" when there is none or
+// when it would read as an option of the opener.
+std::string ShellOpenTarget(const std::string& gamePath);
+
 }  // namespace Sexy

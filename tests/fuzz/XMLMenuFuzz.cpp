@@ -1,47 +1,18 @@
 // Loads arbitrary bytes as a menu screen file. The loader must never crash
 // and must leave every item count within its table and every text field
 // terminated inside its cell, whatever the file holds.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "engine/XMLMenu.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-// The loader reads and logs in the current folder: the run gets a folder of
-// its own, removed when the run ends.
-std::string scratchFolder;
-
-void RemoveScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-    std::filesystem::remove_all(scratchFolder, ignored);
-}
-
-void EnterScratchFolder() {
-    if (!scratchFolder.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbalo-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    scratchFolder = pattern;
-    std::filesystem::current_path(scratchFolder);
-    std::atexit(RemoveScratchFolder);
-}
-
-template <size_t N>
-void RequireTerminated(const char (&field)[N]) {
-    if (!std::memchr(field, '\0', N)) __builtin_trap();
-}
+using fuzz::RequireTerminated;
 
 void RequireCount(int32_t count, int limit) {
-    if (count < 0 || count > limit) __builtin_trap();
+    fuzz::Require(count >= 0 && count <= limit);
 }
 
 void CheckScreen(const CXMLMenu& screen) {
@@ -92,18 +63,13 @@ void CheckScreen(const CXMLMenu& screen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnterScratchFolder();
-    if (FILE* file = std::fopen("menu.xml", "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
+    fuzz::EnterScratchFolder();
+    fuzz::WriteInputFile("menu.xml", data, size);
     // One screen for the whole run, so that each file also loads over the
     // remains of the ones before, as a reloaded screen does.
     static CXMLMenu screen;
     screen.LoadXMLMenu("menu.xml");
     CheckScreen(screen);
-    // Every load appends a line to the log; keep it from filling the disk.
-    static unsigned loads = 0;
-    if (++loads % 4096 == 0) std::remove("app.log");
+    fuzz::TrimLog();
     return 0;
 }
