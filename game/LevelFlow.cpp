@@ -39,7 +39,6 @@ constexpr float kPrepareInputGuard = 0.5f;
 constexpr float kLostPaddleWait = 2.0f;
 // The paddle has flown out of the field once its contact centre is this high.
 constexpr float kFlownAwayHeight = 110.0f;
-constexpr float kContactRise = 1.6f;
 // The served ball rests this far right of the paddle's point and this far
 // above its contact centre.
 constexpr float kServeBallDx = 2.0f;
@@ -233,7 +232,7 @@ void CGame::serveBall() {
     device->resetParts();
     if (balls.empty()) {
         const float x = device->top->x + kServeBallDx;
-        const float y = device->top->y + kContactRise + kServeBallRise;
+        const float y = device->top->y + DeviceComplex::kContactHeight + kServeBallRise;
         const float slope = device->bounceSlope(x);
         auto* ball = new CBall(x, y, slope, y - slope * x, startBallSpeed, 1, 0, -1.0f);
         if (addObject(ball)) {
@@ -288,7 +287,7 @@ void CGame::flyAwayFrame() {
         leaveSoundState = 2;
         PlaySoundEvent("shipstart.wav");
     }
-    if (device && device->top->y + kContactRise < kFlownAwayHeight) {
+    if (device && device->top->y + DeviceComplex::kContactHeight < kFlownAwayHeight) {
         device->lastDx = 0.0f;
         const float rise = static_cast<float>(frameTime) * 100.0f * DeviceFlyAway;
         device->top->y += rise;

@@ -62,12 +62,11 @@ constexpr float kDecorativeTrailPeriod = 0.007f;
 constexpr float kStepBack = 0.2f;
 
 // The paddle's contact outline: an ellipse of the paddle's width and this half
-// height, centred this far above the top part's point.
-constexpr float kPaddleRise = 1.6f;
+// height about its contact centre.
 constexpr float kPaddleHalfHeight = 5.0f;
 // A ball lower than this above the top part's point meets the paddle from
 // below or from the side.
-constexpr float kPaddleTopLevel = kPaddleRise + 1.5f;
+constexpr float kPaddleTopLevel = DeviceComplex::kContactHeight + 1.5f;
 constexpr int kPaddleRimPoints = 8;
 constexpr float kQuarterPi = 0.7853982f;
 // More steps than any line needs to cross the paddle's contact box, so that a
@@ -339,7 +338,7 @@ bool CBall::overlapsDevice() const {
     if (!paddle) return false;
     const float halfWidth = paddle->width / 2.0f;
     const float dx = x - paddle->top->x;
-    const float dy = y - (paddle->top->y + kPaddleRise);
+    const float dy = y - (paddle->top->y + DeviceComplex::kContactHeight);
     if (std::fabs(dx) > halfWidth + radius || std::fabs(dy) > radius + kPaddleHalfHeight) {
         return false;
     }

@@ -32,8 +32,6 @@ const char* const kGlowImage = "Graphics\\sparkle.png";
 constexpr float kGoneBelowY = -45.0f;
 
 constexpr int32_t kCatchPoints = 5;
-// The paddle's contact centre lies this far above its top part.
-constexpr float kContactHeight = 1.6f;
 // Beyond these the bonus is nowhere near the paddle.
 constexpr float kSideReach = 2.0f;
 constexpr float kHeightReach = 7.0f;
@@ -106,7 +104,7 @@ int32_t CBonus::touchesDevice(DeviceComplex* device) {
 
 bool CBonus::touchesPaddleOutline(const DeviceComplex& device) const {
     const float dx = x - device.top->x;
-    const float dy = y - (device.top->y + kContactHeight);
+    const float dy = y - (device.top->y + DeviceComplex::kContactHeight);
     const float halfWidth = device.width / 2.0f;
     if (std::fabs(dx) > halfWidth + kSideReach || std::fabs(dy) > kHeightReach) return false;
     for (int i = 0; i < kProbeCount; ++i) {

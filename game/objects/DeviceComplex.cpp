@@ -28,8 +28,6 @@ const char* const kBottomModel = "bottom.x";
 
 constexpr float kPi = 3.14159265f;
 
-// The contact centre lies this far above the top's point.
-constexpr float kContactHeight = 1.6f;
 constexpr float kPositionDepth = 8.0f;
 constexpr float kRecoilDepth = 0.3f;
 // The top's point keeps this far inside the side walls, whatever the width.

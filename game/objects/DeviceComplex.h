@@ -27,6 +27,9 @@ public:
     // Where the paddle rests: its parts' height and the board objects' depth.
     static constexpr float kRestY = 10.3f;
     static constexpr float kBoardDepth = 65.0f;
+    // Balls, shots and bonuses meet the paddle at its contact centre, this far
+    // above the top part's point.
+    static constexpr float kContactHeight = 1.6f;
 
     enum Gun : int32_t { GUN_NONE = 0, GUN_BULLETS = 1, GUN_MISSILES = 2, GUN_SUPER_MISSILES = 3 };
     enum Direction : int32_t { NOT_MOVED = 0, MOVED_LEFT = 1, MOVED_RIGHT = 2 };

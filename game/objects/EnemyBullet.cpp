@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kLongestStep = 0.5f;
-constexpr float kContactHeight = 1.6f;
 constexpr float kReachBeside = 2.0f;
 constexpr float kReachUpright = 7.0f;
 constexpr float kPaddleHalfHeight = 5.0f;
@@ -43,7 +42,7 @@ void CEnemyBullet::move(float dt) {
 
 int32_t CEnemyBullet::touchesDevice(DeviceComplex* device) {
     const float dx = x - device->top->x;
-    const float dy = y - (device->top->y + kContactHeight);
+    const float dy = y - (device->top->y + DeviceComplex::kContactHeight);
     const float halfWidth = device->width / 2.0f;
     if (std::fabs(dx) > halfWidth + kReachBeside || std::fabs(dy) > kReachUpright) return 0;
     if (!EllipseHitsSegment(halfWidth, kPaddleHalfHeight, dx, dy - kHalfBody, dx, dy + kHalfBody)) {
