@@ -294,6 +294,24 @@ protected:
         return false;
     }
 
+    // In a game at the start of the level: a game that ended is left for the
+    // main menu and begun anew on Easy; then the end-the-level keys.
+    bool ReachLevel(int mission, int level) {
+        if (CurrentApplicationMode != GAME) {
+            driver.StepUntil([] { return CurrentApplicationMode != GAME; }, 600);
+            if (CurrentApplicationMode == SCORES)
+                driver.ClickButton(HIGH_SCORES_SCREEN, "btnClose");
+            if (CurrentApplicationMode != MENU) return false;
+            StartStage("btnEasy", "btnStage1");
+        }
+        while (game().missionNumber < mission ||
+               (game().missionNumber == mission && game().levelNumber < level)) {
+            SkipLevel();
+        }
+        return CurrentApplicationMode == GAME && game().missionNumber == mission &&
+               game().levelNumber == level;
+    }
+
     std::map<std::string, int> CountedSounds() const {
         std::map<std::string, int> counts;
         for (const auto& [sound, what] : kCountedSounds) counts[what] += 0;
@@ -357,21 +375,18 @@ TEST_F(PlayHarness, GuidedPlayerThroughALevelWithRobotsAndBonuses) {
 }
 
 // Every shipped level with the guided player, 10 minutes of game time each:
-// cleared or not, lives lost and frames played. Long; not part of the tests
-// that CI runs.
+// cleared or not, lives lost and frames played. A game that ends is begun
+// anew from the map and taken to the next level with the end-the-level keys.
+// Long; not part of the tests that CI runs.
 TEST_F(PlayHarness, GuidedPlayerOverEveryShippedLevel) {
     if (!std::getenv("ORBALO_ALL_LEVELS")) GTEST_SKIP() << "set ORBALO_ALL_LEVELS=1 to run";
-    StartStage("btnEasy", "btnStage1");
     int cleared = 0;
     int livesLost = 0;
     uint64_t frames = 0;
     std::ostringstream table;
     for (int mission = 1; mission <= 3; ++mission) {
         for (int level = 1; level <= 30; ++level) {
-            while (game().missionNumber < mission ||
-                   (game().missionNumber == mission && game().levelNumber < level)) {
-                SkipLevel();
-            }
+            ASSERT_TRUE(ReachLevel(mission, level)) << "m" << mission << " l" << level;
             // A fresh stock of lives for every level, typed in as a player may.
             while (game().lives < 7) driver.Type("GRUM");
             const int32_t livesBefore = game().lives;
@@ -383,8 +398,6 @@ TEST_F(PlayHarness, GuidedPlayerOverEveryShippedLevel) {
             cleared += done ? 1 : 0;
             livesLost += lost;
             frames += driver.Steps() - start;
-            if (CurrentApplicationMode != GAME) return;  // game over: the table ends here
-            if (!done) SkipLevel();
         }
     }
     std::cout << table.str() << "cleared " << cleared << " of 90, lives lost " << livesLost
