@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -402,6 +404,32 @@ TEST_F(PlayHarness, GuidedPlayerOverEveryShippedLevel) {
     }
     std::cout << table.str() << "cleared " << cleared << " of 90, lives lost " << livesLost
               << ", frames " << frames << "\n";
+}
+
+// One level with the guided player, for looking into a level it cannot
+// clear: ORBALO_LEVEL=mission,level. Prints the bricks left and where the
+// balls are at the end.
+TEST_F(PlayHarness, GuidedPlayerOnOneLevel) {
+    const char* chosen = std::getenv("ORBALO_LEVEL");
+    int mission = 0, level = 0;
+    if (!chosen || std::sscanf(chosen, "%d,%d", &mission, &level) != 2) {
+        GTEST_SKIP() << "set ORBALO_LEVEL=mission,level to run";
+    }
+    StartStage("btnEasy", "btnStage1");
+    ASSERT_TRUE(ReachLevel(mission, level));
+    while (game().lives < 7) driver.Type("GRUM");
+    const bool done = PlayLevelGuided(10 * 60 * kFramesPerSecond);
+    std::cout << "m" << mission << " l" << level << (done ? " cleared" : " NOT cleared") << " in "
+              << driver.Steps() << " frames, lives " << game().lives << "\n";
+    for (const CTarget* brick : game().bricks) {
+        std::cout << "  left: " << brick->modelName << " at " << brick->x << ", " << brick->y
+                  << " hit points " << brick->hitPoints << "\n";
+    }
+    for (const CGameObject* object : game().balls) {
+        const auto* ball = static_cast<const CBall*>(object);
+        std::cout << "  ball at " << ball->x << ", " << ball->y << " slope " << ball->slope
+                  << " direction " << ball->direction << "\n";
+    }
 }
 
 }  // namespace
