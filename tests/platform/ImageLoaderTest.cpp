@@ -155,6 +155,24 @@ TEST(LoadImageFromFile, RefusesSizesOfNothingOrTooMuchFromTheHeader) {
     Sexy::SetDiagnosticSink(nullptr);
 }
 
+// SDL_image's GIF decoder frees memory it does not own on an image larger
+// than the GIF's screen: such a file, and one cut short, are not decoded.
+TEST(LoadImageFromFile, RefusesDamagedGifs) {
+    test_images::WriteBytes("past-screen.gif", GifWithExtension(2, 1));
+    std::vector<uint8_t> cut = GifWithExtension(1, 1);
+    cut.pop_back();  // the trailer
+    test_images::WriteBytes("cut.gif", cut);
+    Sexy::SetDiagnosticSink(Capture);
+    for (const char* name : {"past-screen.gif", "cut.gif"}) {
+        reported.clear();
+        EXPECT_EQ(Load(name), nullptr) << name;
+        EXPECT_NE(reported.find(std::string("Image refused: '") + name + "' is a damaged GIF"),
+                  std::string::npos)
+            << reported;
+    }
+    Sexy::SetDiagnosticSink(nullptr);
+}
+
 TEST(LoadImageFromFile, FindsTheGifImageBehindItsExtensionBlocks) {
     test_images::WriteBytes("control.gif", GifWithExtension(1, 1));
     auto gif = Load("control.gif");
