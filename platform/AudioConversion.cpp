@@ -16,8 +16,37 @@ bool RefuseLargeSound(size_t bytes) {
     return false;
 }
 
+namespace {
+
+// SDL's converter sizes its buffers from the rate and channel count without
+// checking them: a sound outside these is not converted.
+constexpr int kMinSoundRate = 1000;
+constexpr int kMaxSoundRate = 384000;
+constexpr int kMaxSoundChannels = 8;
+
+bool RefuseSoundFormat(const std::string& what, const std::string& range) {
+    ReportDiagnostic("Sound refused: " + what + ", " + range + " are played");
+    return false;
+}
+
+bool HasPlayableFormat(int channels, int rate) {
+    if (rate < kMinSoundRate || rate > kMaxSoundRate) {
+        return RefuseSoundFormat(
+            std::to_string(rate) + " Hz",
+            std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate));
+    }
+    if (channels < 1 || channels > kMaxSoundChannels) {
+        return RefuseSoundFormat(std::to_string(channels) + " channels",
+                                 "1 to " + std::to_string(kMaxSoundChannels));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* data, size_t size,
                         AudioClip& clip) {
+    if (!HasPlayableFormat(channels, rate)) return false;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
                           kMixChannels, kMixRate) < 0) {

@@ -8,8 +8,8 @@ namespace Sexy {
 
 // Converts PCM of an SDL sample format (an SDL_AudioFormat value), channel
 // count and rate into the mixer's format. False when SDL cannot convert it, it
-// holds no whole frame, or it is larger than kMaxSoundBytes (which is
-// reported).
+// holds no whole frame, and (reported) when it is larger than kMaxSoundBytes,
+// its rate is outside 1000 to 384000 Hz or it has more than 8 channels.
 bool ConvertToMixFormat(uint16_t format, int channels, int rate, const uint8_t* data, size_t size,
                         AudioClip& clip);
 

@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 
@@ -20,12 +24,215 @@ bool HasExtension(const std::string& path, const char* extension) {
     return path.size() >= n && ::strcasecmp(path.c_str() + path.size() - n, extension) == 0;
 }
 
+// The decoders take a header's word for the size of what they allocate.
+constexpr uint32_t kMaxImageSide = 8192;
+
+struct ImageSize {
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+bool ReadAt(SDL_RWops* file, Sint64 offset, uint8_t* out, size_t count) {
+    return SDL_RWseek(file, offset, RW_SEEK_SET) == offset &&
+           SDL_RWread(file, out, 1, count) == count;
+}
+
+uint32_t BigEndian16(const uint8_t* bytes) {
+    return static_cast<uint32_t>(bytes[0]) << 8 | bytes[1];
+}
+
+uint32_t BigEndian32(const uint8_t* bytes) {
+    return BigEndian16(bytes) << 16 | BigEndian16(bytes + 2);
+}
+
+uint32_t LittleEndian16(const uint8_t* bytes) {
+    return static_cast<uint32_t>(bytes[1]) << 8 | bytes[0];
+}
+
+// The first chunk of a PNG is its IHDR.
+bool ReadPngSize(SDL_RWops* file, ImageSize& size) {
+    uint8_t header[24];
+    if (!ReadAt(file, 0, header, sizeof header) || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    size.width = BigEndian32(header + 16);
+    size.height = BigEndian32(header + 20);
+    return true;
+}
+
+bool IsStartOfFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The segments before the first start-of-frame marker are skipped by their
+// lengths; the scan data comes after it.
+bool ReadJpegSize(SDL_RWops* file, ImageSize& size) {
+    Sint64 offset = 2;
+    uint8_t marker[4];
+    while (ReadAt(file, offset, marker, 2)) {
+        if (marker[0] != 0xFF) return false;
+        if (marker[1] == 0xFF) {  // fill byte
+            ++offset;
+            continue;
+        }
+        if (marker[1] == 0x01 || (marker[1] >= 0xD0 && marker[1] <= 0xD8)) {  // no length
+            offset += 2;
+            continue;
+        }
+        if (marker[1] == 0xD9 || marker[1] == 0xDA) return false;  // no frame before the scan
+        uint8_t segment[7];
+        if (!ReadAt(file, offset + 2, segment, sizeof segment)) return false;
+        uint32_t length = BigEndian16(segment);
+        if (length < 2) return false;
+        if (IsStartOfFrame(marker[1])) {
+            size.height = BigEndian16(segment + 3);
+            size.width = BigEndian16(segment + 5);
+            return true;
+        }
+        offset += 2 + length;
+    }
+    return false;
+}
+
+Sint64 ColourTableBytes(uint8_t flags) {
+    return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+}
+
+// Extension and image data come as sub-blocks up to an empty one.
+bool SkipSubBlocks(SDL_RWops* file, Sint64& offset) {
+    uint8_t length = 0;
+    do {
+        if (!ReadAt(file, offset, &length, 1)) return false;
+        offset += 1 + length;
+    } while (length != 0);
+    return true;
+}
+
+// A GIF's decoder allocates for its logical screen and for its first image,
+// whose descriptor follows the colour table and any extension blocks.
+bool ReadGifSize(SDL_RWops* file, ImageSize& size) {
+    uint8_t screen[13];
+    if (!ReadAt(file, 0, screen, sizeof screen)) return false;
+    uint32_t screenWidth = LittleEndian16(screen + 6);
+    uint32_t screenHeight = LittleEndian16(screen + 8);
+    Sint64 offset = sizeof screen + ColourTableBytes(screen[10]);
+    uint8_t block[10];
+    while (ReadAt(file, offset, block, 1)) {
+        if (block[0] == 0x2C) {
+            if (!ReadAt(file, offset, block, sizeof block)) return false;
+            uint32_t width = LittleEndian16(block + 5);
+            uint32_t height = LittleEndian16(block + 7);
+            // The screen and the image must both be of a size that loads.
+            bool empty = !screenWidth || !screenHeight || !width || !height;
+            size.width = empty ? 0 : std::max(screenWidth, width);
+            size.height = empty ? 0 : std::max(screenHeight, height);
+            return true;
+        }
+        if (block[0] != 0x21) return false;  // the trailer, or not a block
+        offset += 2;
+        if (!SkipSubBlocks(file, offset)) return false;
+    }
+    return false;
+}
+
+// SDL_image's GIF decoder frees memory it does not own on an image that
+// overflows the logical screen, and trusts the rest of the block structure
+// as well: the whole file is walked to its trailer before it is decoded.
+bool IsWellFormedGif(SDL_RWops* file) {
+    uint8_t screen[13];
+    if (!ReadAt(file, 0, screen, sizeof screen)) return false;
+    const uint32_t screenWidth = LittleEndian16(screen + 6);
+    const uint32_t screenHeight = LittleEndian16(screen + 8);
+    Sint64 offset = sizeof screen + ColourTableBytes(screen[10]);
+    bool hasImage = false;
+    uint8_t block[10];
+    while (ReadAt(file, offset, block, 1)) {
+        if (block[0] == 0x3B) return hasImage;
+        if (block[0] == 0x21) {
+            offset += 2;
+        } else if (block[0] == 0x2C) {
+            if (!ReadAt(file, offset, block, sizeof block)) return false;
+            uint32_t left = LittleEndian16(block + 1);
+            uint32_t top = LittleEndian16(block + 3);
+            uint32_t width = LittleEndian16(block + 5);
+            uint32_t height = LittleEndian16(block + 7);
+            if (!width || !height || left + width > screenWidth || top + height > screenHeight) {
+                return false;
+            }
+            offset += 10 + ColourTableBytes(block[9]);
+            uint8_t codeSize = 0;  // LZW codes grow from it to at most 12 bits
+            if (!ReadAt(file, offset, &codeSize, 1) || codeSize < 1 || codeSize > 11) return false;
+            ++offset;
+            hasImage = true;
+        } else {
+            return false;
+        }
+        if (!SkipSubBlocks(file, offset)) return false;
+    }
+    return false;
+}
+
+bool ReadTgaSize(SDL_RWops* file, ImageSize& size) {
+    uint8_t header[18];
+    if (!ReadAt(file, 0, header, sizeof header)) return false;
+    size.width = LittleEndian16(header + 12);
+    size.height = LittleEndian16(header + 14);
+    return true;
+}
+
+enum class Format { kNone, kPng, kJpeg, kGif, kTga };
+
 // Only the four formats the game ships are read; TGA has no signature, so it
 // is recognised by its name.
+Format FormatOf(SDL_RWops* file, const std::string& path) {
+    if (IMG_isPNG(file)) return Format::kPng;
+    if (IMG_isJPG(file)) return Format::kJpeg;
+    if (IMG_isGIF(file)) return Format::kGif;
+    if (HasExtension(path, ".tga")) return Format::kTga;
+    return Format::kNone;
+}
+
+bool ReadSize(SDL_RWops* file, Format format, ImageSize& size) {
+    switch (format) {
+        case Format::kPng:
+            return ReadPngSize(file, size);
+        case Format::kJpeg:
+            return ReadJpegSize(file, size);
+        case Format::kGif:
+            return ReadGifSize(file, size);
+        case Format::kTga:
+            return ReadTgaSize(file, size);
+        case Format::kNone:
+            break;
+    }
+    return false;
+}
+
+bool RefuseImage(const std::string& path, const std::string& why) {
+    ReportDiagnostic("Image refused: '" + path + "' " + why);
+    return false;
+}
+
+bool HasLoadableSize(SDL_RWops* file, Format format, const std::string& path) {
+    ImageSize size;
+    if (!ReadSize(file, format, size)) return RefuseImage(path, "has no size in its header");
+    if (size.width == 0 || size.height == 0 || size.width > kMaxImageSide ||
+        size.height > kMaxImageSide) {
+        return RefuseImage(path, "is " + std::to_string(size.width) + " by " +
+                                     std::to_string(size.height) + " pixels, at most " +
+                                     std::to_string(kMaxImageSide) + " by " +
+                                     std::to_string(kMaxImageSide) + " are loaded");
+    }
+    if (format == Format::kGif && !IsWellFormedGif(file)) {
+        return RefuseImage(path, "is a damaged GIF");
+    }
+    return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
+}
+
 SDL_Surface* Decode(SDL_RWops* file, const std::string& path) {
-    if (IMG_isPNG(file) || IMG_isJPG(file) || IMG_isGIF(file)) return IMG_Load_RW(file, 0);
-    if (HasExtension(path, ".tga")) return IMG_LoadTGA_RW(file);
-    return nullptr;
+    Format format = FormatOf(file, path);
+    if (format == Format::kNone || !HasLoadableSize(file, format, path)) return nullptr;
+    return format == Format::kTga ? IMG_LoadTGA_RW(file) : IMG_Load_RW(file, 0);
 }
 
 // SDL_image keeps unguarded state of its own (which decoders it has set up)

@@ -1,6 +1,5 @@
 #include "platform/Profile.h"
 
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/FileSystem.h"
 
 namespace Sexy {
@@ -30,6 +30,12 @@ std::string Trim(const std::string& text) {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// Whole names, as the reader's table keys them: a name read from a file may
+// hold a NUL byte.
+bool SameName(const std::string& a, const std::string& b) {
+    return Lower(a) == Lower(b);
 }
 
 // Windows drops one pair of quotes around a whole value.
@@ -182,15 +188,14 @@ std::string WithValue(const std::string& text, const std::string& section, const
         std::string line = Trim(lines[i]);
         if (IsSectionLine(line)) {
             if (sectionLine >= 0) break;
-            if (::strcasecmp(SectionName(line).c_str(), section.c_str()) == 0) {
+            if (SameName(SectionName(line), section)) {
                 sectionLine = lastEntryLine = static_cast<long>(i);
             }
             continue;
         }
         if (sectionLine < 0 || line.empty() || line[0] == ';') continue;
         size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            ::strcasecmp(Trim(line.substr(0, equals)).c_str(), key.c_str()) == 0) {
+        if (equals != std::string::npos && SameName(Trim(line.substr(0, equals)), key)) {
             lines[i] = entry;
             lastEntryLine = -2;
             break;
@@ -207,6 +212,38 @@ std::string WithValue(const std::string& text, const std::string& section, const
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
     return out;
+}
+
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+// What a write would make of the file's lines: a line break in a name or value
+// starts lines of its own, an equals sign ends the key early, and a key
+// starting with "[" reads as a section. Each would change other values.
+const char* WhyUnsafe(const std::string& section, const std::string& key,
+                      const std::string& value) {
+    if (HoldsLineBreak(section)) return "its section name holds a line break";
+    if (HoldsLineBreak(key)) return "its key holds a line break";
+    if (key.find('=') != std::string::npos) return "its key holds \"=\"";
+    if (Trim(key).compare(0, 1, "[") == 0) return "its key starts with \"[\"";
+    if (HoldsLineBreak(value)) return "its value holds a line break";
+    return nullptr;
+}
+
+// A name for the log on one line.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            line += c;
+        }
+    }
+    return line;
 }
 
 int HexDigit(char c) {
@@ -235,12 +272,18 @@ size_t GetPrivateProfileString(const char* section, const char* key, const char*
     size_t n = std::min(result.size(), size - 1);
     std::memcpy(out, result.data(), n);
     out[n] = '\0';
-    return n;
+    // A value may hold NUL bytes; the caller sees the text up to the first.
+    return std::strlen(out);
 }
 
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& file) {
     if (!section || !key) return false;
+    if (const char* why = WhyUnsafe(section, key, value ? value : "")) {
+        ReportDiagnostic("Profile write refused: [" + OneLine(section) + "] " + OneLine(key) +
+                         " in '" + file + "', " + why);
+        return false;
+    }
     std::lock_guard<std::mutex> lock(cacheMutex);
     std::string text;
     // Only a file that is not there counts as empty: editing an empty text

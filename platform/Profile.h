@@ -16,14 +16,16 @@ void BeginFrameFileChecks();
 void EndFrameFileChecks();
 
 // Copies the value (or the default when the key is missing) into out, at most
-// size - 1 characters and a terminator; returns the number of characters
-// copied. A missing file or section reads as missing keys.
+// size - 1 characters and a terminator; returns the length of the text copied
+// (up to its first NUL byte). A missing file or section reads as missing keys.
 size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                                char* out, size_t size, const std::string& file);
 
 // Writes key=value into the section, creating file, section and key as needed.
 // False, with the file left as it was, when it exists but cannot be read or
-// the new version cannot be written.
+// the new version cannot be written, and (reported) when the write would
+// change other values of the file: a section, key or value holding a line
+// break, a key holding "=" or starting with "[".
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& file);
 

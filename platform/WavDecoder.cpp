@@ -18,10 +18,11 @@ uint32_t LittleEndian32(const std::string& bytes, size_t at) {
 }
 
 // The size the file's "data" chunk claims, or 0 when it has none: SDL would
-// ask for that much memory before it finds the file shorter.
+// ask for that much memory before it finds the file shorter. SDL also takes
+// files that start at "WAVE", without their "RIFF" header.
 size_t ClaimedDataBytes(const std::string& bytes) {
     const size_t kChunkHeader = 8;
-    size_t at = 12;  // after "RIFF", the size and "WAVE"
+    size_t at = bytes.compare(0, 4, "WAVE") == 0 ? 4 : 12;  // after "RIFF", its size and "WAVE"
     while (at + kChunkHeader <= bytes.size()) {
         uint32_t length = LittleEndian32(bytes, at + 4);
         if (bytes.compare(at, 4, "data") == 0) return length;

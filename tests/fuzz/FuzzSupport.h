@@ -106,18 +106,6 @@ inline void TrimLog() {
     }
 }
 
-// The profile writer takes the section and key names of a file's lines only
-// up to a NUL byte, the reader takes them whole: in a file with NUL bytes a
-// value can be written where no read finds it. What is written reads back
-// when the file holds none.
-inline bool HoldsNul(const uint8_t* data, size_t size) {
-    return size > 0 && std::memchr(data, '\0', size) != nullptr;
-}
-
-inline bool HoldsNul(const std::string& text) {
-    return text.find('\0') != std::string::npos;
-}
-
 // The input cut at its first `count` NUL bytes: the leading texts and the
 // rest (the parts that are missing are empty).
 inline std::vector<std::string> SplitAtNul(const uint8_t* data, size_t size, size_t count) {

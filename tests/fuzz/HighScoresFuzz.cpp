@@ -2,8 +2,7 @@
 // input is "scores.ini" itself; with an odd one it is the score block, stored
 // with a good checksum, so that the table's own handling of any names and
 // scores is reached. A file that does not load gives empty lists; a score
-// placed in any table lands in order; what is saved loads back unchanged (see
-// fuzz::HoldsNul).
+// placed in any table lands in order; what is saved loads back unchanged.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -78,11 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scores.DrawHighScores(0.29f, 0.036f, 0.25f, 0.3f, 0.65f, 1);
 
     fuzz::Require(scores.SaveHighScores());
-    if (storedBlock || !fuzz::HoldsNul(data + 1, size - 1)) {
-        CHighScores reloaded;
-        fuzz::Require(reloaded.LoadHighScores());
-        fuzz::Require(SameLists(scores, reloaded));
-    }
+    CHighScores reloaded;
+    fuzz::Require(reloaded.LoadHighScores());
+    fuzz::Require(SameLists(scores, reloaded));
     fuzz::TrimLog();
     return 0;
 }

@@ -103,13 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     gPlayerList.SaveCurrent();
     CheckGamePlayer();
-    if (storedBlock || !fuzz::HoldsNul(data + 2, size - 2)) {
-        std::vector<PlayerRecord> saved = gPlayerList.records;
-        int savedCurrent = gPlayerList.current;
-        gPlayerList.Load();
-        fuzz::Require(SamePlayers(gPlayerList.records, saved));
-        fuzz::Require(gPlayerList.current == savedCurrent);
-    }
+    std::vector<PlayerRecord> saved = gPlayerList.records;
+    int savedCurrent = gPlayerList.current;
+    gPlayerList.Load();
+    fuzz::Require(SamePlayers(gPlayerList.records, saved));
+    fuzz::Require(gPlayerList.current == savedCurrent);
     fuzz::TrimLog();
     return 0;
 }

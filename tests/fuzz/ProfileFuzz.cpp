@@ -1,9 +1,10 @@
 // Reads and edits arbitrary profile files ("config.ini" and the others). The
 // input is a section, a key and a value, each ended by a NUL byte, and then
-// the file. Whatever the file holds, reading must not crash, a written value
-// must read back as written (see fuzz::HoldsNul), and, when the write holds no
-// line break and its key no equals sign, every other value of the file must
-// read the same after the write as before it.
+// the file. Whatever the file holds, reading must not crash; a write that
+// would make lines of its own (a line break anywhere, a key with an equals
+// sign or starting with "[") must be refused and leave the file as it was;
+// every other write must succeed, read back as written when a line can carry
+// it, and leave every other value of the file as it was.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -41,8 +42,28 @@ void ReadAsBlock(const std::string& section, const std::string& key, const std::
 
 // What a profile line can carry: one line, no blanks around it, no pair of
 // quotes around a value, and names that no other kind of line could take.
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
 bool IsOneTrimmedLine(const std::string& text) {
-    return text.find('\n') == std::string::npos && fuzz::Trim(text) == text;
+    return !HoldsLineBreak(text) && fuzz::Trim(text) == text;
+}
+
+bool IsSafeWrite(const std::string& section, const std::string& key, const std::string& value) {
+    return !HoldsLineBreak(section + key + value) && key.find('=') == std::string::npos &&
+           fuzz::Trim(key).compare(0, 1, "[") != 0;
+}
+
+std::string FileText() {
+    std::string text;
+    if (FILE* in = std::fopen(kFile, "rb")) {
+        char chunk[4096];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, n);
+        std::fclose(in);
+    }
+    return text;
 }
 
 bool CanStore(const std::string& section, const std::string& key, const std::string& value) {
@@ -71,17 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadAsBlock(name.first, name.second, before.back());
     }
 
-    fuzz::Require(
-        Sexy::WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), kFile));
-    const bool readsBack = !fuzz::HoldsNul(text);
-    if (readsBack && CanStore(section, key, value)) fuzz::Require(Read(section, key) == value);
-    // A line break in a name or value starts lines of its own in the file,
-    // and an equals sign in a key ends the key there: both can take other
-    // values' places.
-    const bool plainWrite = (section + key + value).find('\n') == std::string::npos &&
-                            key.find('=') == std::string::npos;
-    for (size_t i = 0; plainWrite && i < names.size(); ++i) {
-        if (SameName(names[i].first, section) && SameName(names[i].second, key)) continue;
+    const bool written =
+        Sexy::WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), kFile);
+    fuzz::Require(written == IsSafeWrite(section, key, value));
+    if (!written) fuzz::Require(FileText() == text);
+    if (CanStore(section, key, value)) fuzz::Require(Read(section, key) == value);
+    // The file's lines hold names without the blanks around them.
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (SameName(names[i].first, fuzz::Trim(section)) &&
+            SameName(names[i].second, fuzz::Trim(key))) {
+            continue;
+        }
         fuzz::Require(Read(names[i].first, names[i].second) == before[i]);
     }
 
@@ -90,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> block(value.begin(), value.end());
     block.push_back(0);
     std::vector<unsigned char> back(block.size());
-    if (readsBack && CanStore(section, key, "00")) {
+    if (CanStore(section, key, "00")) {
         size_t bytes = block.size() - 1;
         fuzz::Require(Sexy::WritePrivateProfileStruct(section.c_str(), key.c_str(), block.data(),
                                                       bytes, kFile));

@@ -1,7 +1,6 @@
 // Reads an arbitrary registry file (the framework's "ScreenMode", "Is3D" and
 // window values) and writes one value into it. Reading must not crash, the
-// written number must read back (see fuzz::HoldsNul), and the other values
-// must stay as they were.
+// written number must read back, and the other values must stay as they were.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i) {
         Value after = Read(kNames[i]);
         if (i == written) {
-            fuzz::Require((after.found && after.number == number) || fuzz::HoldsNul(data, size));
+            fuzz::Require(after.found && after.number == number);
         } else {
             fuzz::Require(after.found == before[i].found && after.number == before[i].number);
         }

@@ -3,11 +3,21 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Diagnostics.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+using namespace std::string_literals;
+
+std::string reported;
+
+void Capture(const char* line) {
+    reported += line;
+    reported += "\n";
+}
 
 std::string Read(const char* section, const char* key, const char* file = "test.ini") {
     char text[255];
@@ -77,6 +87,59 @@ TEST(ProfileString, WritesIntoTheRightSectionAndKeepsTheRest) {
     ASSERT_TRUE(Sexy::WritePrivateProfileString("B", "Y", "4", "test.ini"));
     ASSERT_TRUE(Sexy::WritePrivateProfileString("C", "w", "5", "test.ini"));
     EXPECT_EQ(ReadTextFile("test.ini"), "[A]\nx=1\nZ=3\n\n[B]\nY=4\n\n[C]\nw=5\n");
+}
+
+// A file's names are matched whole, NUL bytes and all, by the reader and the
+// writer alike: what is written reads back.
+TEST(ProfileString, NamesHoldingNulBytesAreNotTakenForShorterOnes) {
+    WriteTextFile("test.ini", "[A\0x]\nk=1\n[B]\nk\0y=2\n"s);
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("a", "K", "3", "test.ini"));
+    ASSERT_TRUE(Sexy::WritePrivateProfileString("B", "k", "4", "test.ini"));
+    EXPECT_EQ(Read("A", "k"), "3");
+    EXPECT_EQ(Read("B", "k"), "4");
+    EXPECT_EQ(ReadTextFile("test.ini"), "[A\0x]\nk=1\n[B]\nk\0y=2\nk=4\n\n[a]\nK=3\n"s);
+}
+
+// A write that would make lines of its own, or a section line, would change
+// other values of the file: it is refused and reported.
+TEST(ProfileString, AWriteThatWouldChangeOtherValuesIsRefused) {
+    const std::string original = "[A]\nVolume=1\nLater=2\n";
+    struct Case {
+        const char *section, *key, *value, *why;
+    } cases[] = {
+        {"A", "x\n[Z]", "v", "its key holds a line break"},
+        {"A", "x\r", "v", "its key holds a line break"},
+        {"A", "Volume=9", "v", "its key holds \"=\""},
+        {"A", "[Z]", "v", "its key starts with \"[\""},
+        {"A", " [Z", "v", "its key starts with \"[\""},
+        {"A\n[Z]", "x", "v", "its section name holds a line break"},
+        {"A", "x", "v\nLater=3", "its value holds a line break"},
+    };
+    Sexy::SetDiagnosticSink(Capture);
+    for (const Case& c : cases) {
+        WriteTextFile("test.ini", original);
+        reported.clear();
+        EXPECT_FALSE(Sexy::WritePrivateProfileString(c.section, c.key, c.value, "test.ini"))
+            << c.key;
+        EXPECT_EQ(ReadTextFile("test.ini"), original) << c.key;
+        EXPECT_NE(reported.find("Profile write refused: "), std::string::npos) << c.key;
+        EXPECT_NE(reported.find(c.why), std::string::npos) << reported;
+        EXPECT_EQ(reported.find('\n'), reported.size() - 1) << "one line: " << reported;
+    }
+    Sexy::SetDiagnosticSink(nullptr);
+    EXPECT_TRUE(Sexy::WritePrivateProfileString("A", "x]", "v=[w]", "test.ini"));
+    EXPECT_EQ(Read("A", "x]"), "v=[w]") << "the same signs elsewhere are plain text";
+}
+
+// The length returned is that of the text as copied, which ends at the first
+// NUL byte: a value of NUL bytes is empty.
+TEST(ProfileString, ReturnsTheLengthOfTheTextUpToItsFirstNul) {
+    WriteTextFile("test.ini", "[S]\nfile0=\0\0\0\nfile1=ab\0cd\n"s);
+    char text[16];
+    EXPECT_EQ(Sexy::GetPrivateProfileString("S", "file0", "x", text, sizeof text, "test.ini"), 0u);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(Sexy::GetPrivateProfileString("S", "file1", "x", text, sizeof text, "test.ini"), 2u);
+    EXPECT_STREQ(text, "ab");
 }
 
 TEST(Registry, ValuesLiveUnderTheProductInTheConfigurationHome) {

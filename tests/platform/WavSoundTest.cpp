@@ -71,6 +71,14 @@ TEST(DecodeWav, AFileClaimingGigabytesIsRefusedAndReported) {
     Sexy::SetDiagnosticSink(nullptr);
     EXPECT_NE(reported.find("Sound refused: 4294967280 bytes of sound data"), std::string::npos)
         << reported;
+
+    // SDL also reads a file that starts at "WAVE", without its "RIFF" header.
+    reported.clear();
+    Sexy::SetDiagnosticSink(Capture);
+    EXPECT_FALSE(DecodeWav(bytes.substr(8), clip));
+    Sexy::SetDiagnosticSink(nullptr);
+    EXPECT_NE(reported.find("Sound refused: 4294967280 bytes of sound data"), std::string::npos)
+        << reported;
 }
 
 // One frame at 96 kHz is less than one frame at the mix rate.
