@@ -15,7 +15,9 @@ void ApplyEffectQuality(bool hardware3D) {
     EffectQuality.TrailFactor = hardware3D ? 1.0f : 0.3f;
 }
 
+// Before the quality is chosen (a factor of 0) every frame carries one.
 bool TrailPointDue(int frame) {
-    const int every = static_cast<int>(1.0f / EffectQuality.TrailFactor);
-    return frame % every == 0;
+    const float factor = EffectQuality.TrailFactor;
+    if (!(factor > 0.0f && factor < 1.0f)) return true;
+    return frame % static_cast<int>(1.0f / factor) == 0;
 }
