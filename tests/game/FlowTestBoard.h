@@ -23,9 +23,9 @@
 #include "game/objects/PanelRunner.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 

@@ -17,9 +17,9 @@
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/RobotBase.h"
 #include "game/objects/Target.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 

@@ -18,13 +18,13 @@
 #include "game/objects/PlasmaBall.h"
 #include "game/objects/Trail.h"
 #include "platform/FileSystem.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
+#include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/RecordingSounds.h"
 
 namespace {
 

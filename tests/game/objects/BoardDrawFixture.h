@@ -7,9 +7,9 @@
 
 #include "engine/GraphicsEngine.h"
 #include "game/Game.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 
 class BoardDrawFixture : public testing::Test {
 protected:

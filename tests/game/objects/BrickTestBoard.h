@@ -12,12 +12,12 @@
 #include "game/Game.h"
 #include "game/objects/Brick.h"
 #include "game/objects/Flame.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/HeadlessApp.h"
-#include "support/TempFolder.h"
+#include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
+#include "support/TempFolder.h"
 
 namespace brick_test {
 

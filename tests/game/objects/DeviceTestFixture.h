@@ -15,9 +15,9 @@
 #include "game/objects/DevicePart.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Clock.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 
 namespace device_test {
 
