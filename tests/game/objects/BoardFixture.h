@@ -50,8 +50,9 @@ inline void SeedSoThat(const std::function<bool()>& draws) {
     }
 }
 
+// Public, so that tables of cases can set a board up through a reference.
 class BoardFixture : public testing::Test {
-protected:
+public:
     void SetUp() override {
         ResetGlobals();
         if (mHardware3D) ApplyEffectQuality(true);
@@ -98,6 +99,14 @@ protected:
                               float z = DeviceComplex::kBoardDepth) {
         mGame->device = new DeviceComplex(x, y, z);
         return *mGame->device;
+    }
+
+    // A ball registered as the serve registers it; the game owns it.
+    CBall* AddBall(float x, float y, float slope = 0.0f, int32_t held = 0) {
+        auto* ball = new CBall(x, y, slope, y - slope * x, 0.4f, held, 0, -1.0f);
+        mGame->balls.push_back(ball);
+        mGame->addObject(ball);
+        return ball;
     }
 
     // The events played since the last call, by name.

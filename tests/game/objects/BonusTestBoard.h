@@ -67,13 +67,6 @@ protected:
         return paddle;
     }
 
-    CBall* AddBall(float x, float y, float slope, int32_t held) {
-        auto* ball = new CBall(x, y, slope, y - slope * x, 0.4f, held, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
-        return ball;
-    }
-
     // A board point dy above the paddle's contact centre and dx beside it.
     float ContactX(float dx) const { return mGame->device->top->x + dx; }
     float ContactY(float dy) const { return mGame->device->top->y + 1.6f + dy; }
