@@ -56,6 +56,8 @@ public:
     void SetUp() override {
         ResetGlobals();
         if (mHardware3D) ApplyEffectQuality(true);
+        // A test before this one in the same run may have left its textures.
+        if (GraphicsEngine.GetTextureCount() > 0) DeleteAllTexturesMIPMAP();
         StartHeadless(mApp);
         SetGraphics(mApp.mHWnd, &mRecorder);
         Sexy::SetClockForTesting(TestClock);
