@@ -1,5 +1,5 @@
 # The game's data set: runs the asset generators of tools/ into the game folder
-# and copies the hand-written data of data/ there (issue 6).
+# and copies the hand-written data of data/ there.
 #
 # The generators are Python 3 scripts that need Pillow (Debian's python3-pil),
 # the DejaVu fonts and oggenc; each re-runs only when its own sources change.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/InputMessage.h"
 #include "engine/MenuItems.h"
-#include "game/InputMessage.h"
 
 constexpr int kMaxMenuButtons = 50;
 constexpr int kMaxMenuTexts = 20;

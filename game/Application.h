@@ -2,8 +2,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/InputMessage.h"
 #include "game/ApplicationMode.h"
-#include "game/InputMessage.h"
 #include "platform/SexyAppBase.h"
 
 class CBoardWidget;

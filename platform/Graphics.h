@@ -8,7 +8,7 @@ class Image;
 
 // The drawing surface of one frame. The state calls (draw mode, colour,
 // colourize) are kept here; the drawing itself is done by a subclass: the
-// renderer's (RendererGraphics) or the test recorder's (RecordingGraphics).
+// renderer's (RendererGraphics) or, in the tests, a recorder of the calls.
 class Graphics {
 public:
     enum DrawMode { DRAWMODE_NORMAL = 0, DRAWMODE_ADDITIVE = 1 };

@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
 

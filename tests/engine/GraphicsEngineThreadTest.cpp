@@ -8,11 +8,11 @@
 
 #include "engine/GraphicsEngine.h"
 #include "platform/Image.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/HeadlessApp.h"
 
 // The loading thread preloads a folder while the main thread draws the
 // loading bar and asks for some of the same images itself.

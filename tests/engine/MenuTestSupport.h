@@ -11,11 +11,11 @@
 #include "engine/XMLMenu.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
-#include "support/TempFolder.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
+#include "support/TempFolder.h"
 
 // A plain uncompressed 32-bit TGA image of one colour.
 inline void WriteTgaFile(const std::string& path, int width, int height,

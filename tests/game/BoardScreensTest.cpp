@@ -14,8 +14,8 @@
 #include "game/Game.h"
 #include "game/SceneTestData.h"
 #include "game/objects/Ball.h"
-#include "platform/RecordingGraphics.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
 namespace {

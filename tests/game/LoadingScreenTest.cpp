@@ -9,10 +9,10 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "platform/Input.h"
-#include "platform/RecordingGraphics.h"
+#include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/InputMessage.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
-#include "game/InputMessage.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
 #include "support/HeadlessApp.h"

@@ -24,9 +24,9 @@
 #include "game/PlayerList.h"
 #include "platform/Image.h"
 #include "platform/InputEvent.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/RenderTarget.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

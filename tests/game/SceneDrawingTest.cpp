@@ -15,7 +15,7 @@
 #include "game/Game.h"
 #include "game/SceneTestData.h"
 #include "game/objects/Ball.h"
-#include "game/objects/BoardDrawFixture.h"
+#include "game/objects/BoardFixture.h"
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/Effect.h"
 #include "platform/Clock.h"
@@ -29,15 +29,13 @@ using scene_test::Word;
 using scene_test::Words;
 using Strings = std::vector<std::string>;
 
-uint32_t gTestClock = 0;
-uint32_t TestClock() {
-    return gTestClock;
-}
+using board_test::gClockMs;
 
-class SceneDrawing : public BoardDrawFixture {
+// The board's clock starts at 0, where the cursor is shown.
+class SceneDrawing : public board_test::BoardFixture {
 protected:
     void SetUp() override {
-        BoardDrawFixture::SetUp();
+        BoardFixture::SetUp();
         scene_test::WriteLanguage();
         scene_test::WriteImages();
         // The panel's labels are read when the game object is made.
@@ -46,14 +44,6 @@ protected:
         FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
-        CBall::decorativeTrailTimer = 0.0f;
-        gTestClock = 0;  // the cursor is shown
-        Sexy::SetClockForTesting(TestClock);
-    }
-    void TearDown() override {
-        Sexy::SetClockForTesting(nullptr);
-        BoardDrawFixture::TearDown();
-        FieldBorders.clear();
     }
 
     Strings DrawGame() {
@@ -272,9 +262,9 @@ TEST_F(SceneDrawing, LogTypesALineAndMovesItUpWhenTheNextWaits) {
     EXPECT_EQ(LogTexts(), Strings{"H_"});
     EXPECT_EQ(LogTexts(), Strings{"Hi_"});
     // The complete line moves up; the cursor blinks, off from 1.5 s to 2 s.
-    gTestClock = 1600;
+    gClockMs = 1600;
     EXPECT_EQ(LogTexts(), Strings{"Hi"});
-    gTestClock = 2000;
+    gClockMs = 2000;
     std::vector<Word> log = DrawLog();
     EXPECT_EQ(log, (std::vector<Word>{{"Hi", scene_test::GlyphTop(0.86f)},
                                       {"Y_", scene_test::GlyphTop(0.885f)}}));
@@ -348,7 +338,7 @@ TEST_F(SceneDrawing, IdleFrameMovesOnlyThePaddleParticlesAndEffects) {
     spent->dead = 1;
     mGame->particleSystems.push_back(spent);
     FrameStep = 0.03f;
-    gTestClock = 4250;
+    gClockMs = 4250;
 
     mRecorder.Clear();
     EXPECT_TRUE(mGame->updateIdleFrame());

@@ -18,7 +18,7 @@
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/Effect.h"
 #include "game/objects/ParticleSystem.h"
-#include "platform/RecordingGraphics.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
 

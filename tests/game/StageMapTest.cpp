@@ -14,8 +14,8 @@
 #include "game/Game.h"
 #include "platform/Image.h"
 #include "platform/KeyCodes.h"
-#include "platform/RecordingGraphics.h"
 #include "support/GameDriver.h"
+#include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -9,7 +10,8 @@
 
 // A sound manager that plays nothing and writes down what the game asks of
 // it. By default a base name loads when a ".wav" or ".ogg" file of it exists;
-// with everyFileLoads set, every load succeeds.
+// with everyFileLoads set, every load succeeds. A test may also watch each
+// play as it happens.
 class RecordingSounds : public Sexy::SoundManager {
 public:
     explicit RecordingSounds(bool everyFileLoads = false) : mEveryFileLoads(everyFileLoads) {}
@@ -24,6 +26,7 @@ public:
     }
     void ReleaseAllSounds() override { ++releases; }
     bool PlaySound(unsigned id) override {
+        if (onPlay) onPlay();
         plays.push_back(id);
         return true;
     }
@@ -34,6 +37,7 @@ public:
     std::vector<std::pair<unsigned, std::string>> loads;
     std::vector<unsigned> plays;
     int releases = 0;
+    std::function<void()> onPlay;
     double volume = -1.0;
 
 private:

@@ -101,7 +101,7 @@ TEST_F(BallCollisionPropertyTest, BallsNeverLeaveTheFieldNorEndAFrameInsideABric
         SCOPED_TRACE(kind.name);
         mGame->clear();
         if (FieldBorders.size() < 4) FieldBorders.push_back(kBottomWall);
-        placePaddle(44.0f);
+        MakePaddle(44.0f);
         std::mt19937 random(++seed);
         std::srand(seed);
         placeBrickGrid(random);

@@ -446,7 +446,7 @@ TEST_F(BallCollisionTest, EndlessOrUndefinedValuesInTheFlightNeverHoldTheFrame) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         mGame->clear();
-        placePaddle(50.0f);
+        MakePaddle(50.0f);
         RecordingBrick* brick = placeBrick(50.0f, 50.0f, false);
         CBall* ball = placeBall(50.0f, 46.5f, 2.0f, 1);    // flying into the brick
         CBall* other = placeBall(50.0f, 16.0f, -2.0f, 1);  // touching the paddle
@@ -512,7 +512,7 @@ TEST_F(BallCollisionTest, FireBallUsesOnlyTheFirstBrickAndBlastsAroundIt) {
     RecordingBrick* second = placeBrick(53.8f, 46.2f);
     RecordingBrick* far = placeBrick(60.0f, 50.0f);
     auto* ball = placeBall<CFireBall>(50.0f, 47.2f, 10.0f, 1);
-    takeSounds();
+    TakeSounds();
     ball->hitBricks(mGame->bricks);
 
     ASSERT_EQ(first->hits.size(), 1u);
@@ -526,7 +526,7 @@ TEST_F(BallCollisionTest, FireBallUsesOnlyTheFirstBrickAndBlastsAroundIt) {
     EXPECT_EQ(second->fireHits, 1);
     EXPECT_EQ(far->fireHits, 0);
     EXPECT_EQ(mGame->effects.size(), 1u);
-    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"explode.wav"}));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"explode.wav"}));
     // The first brick's bounce: down with the negated slope.
     EXPECT_FLOAT_EQ(ball->slope, -10.0f);
     EXPECT_EQ(ball->direction, 1);
@@ -543,48 +543,48 @@ TEST_F(BallCollisionTest, PaddleBounceSlopeFollowsTheLandingPoint) {
     const Case cases[] = {{3.0f, 2.5f, 1},      {-5.0f, -1.5f, -1},    {0.75f, 10.0f, 1},
                           {0.5f, 10.0f, 1},     {0.0f, -10.0f, -1},    {-0.5f, -10.0f, -1},
                           {-0.75f, -10.0f, -1}, {7.0f, 7.5f / 7.0f, 1}};
-    DeviceComplex& paddle = placePaddle(44.0f);
+    DeviceComplex& paddle = MakePaddle(44.0f);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "d " << c.d);
         paddle.recoilActive = 0;
         CBall* ball = placeBall(44.0f + c.d, 14.0f, -1.0f, 1);
-        takeSounds();
+        TakeSounds();
         ball->bounceOffDevice();
         EXPECT_FLOAT_EQ(ball->slope, c.slope);
         EXPECT_EQ(ball->direction, c.direction);
         EXPECT_NEAR(ball->intercept, 14.0f - c.slope * (44.0f + c.d), 1e-3f);
         EXPECT_EQ(paddle.recoilActive, 1);
         EXPECT_EQ(ball->held, 0);
-        EXPECT_EQ(takeSounds(), (std::vector<std::string>{"balldevice.wav"}));
+        EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"balldevice.wav"}));
     }
 }
 
 TEST_F(BallCollisionTest, PaddleMetFromBelowItsTopOnlyReflectsTheBall) {
-    DeviceComplex& paddle = placePaddle(44.0f);
+    DeviceComplex& paddle = MakePaddle(44.0f);
     paddle.magnet = 1;
     CBall* ball = placeBall(40.0f, 13.3f, -1.0f, -1);  // under the top level of 13.4
-    takeSounds();
+    TakeSounds();
     SeedDraws({0});
     ball->bounceOffDevice();
     EXPECT_FLOAT_EQ(ball->slope, 1.0f);
     EXPECT_EQ(ball->direction, -1);
     EXPECT_EQ(ball->held, 0);
     EXPECT_EQ(paddle.recoilActive, 0);
-    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"balldevicebottom.wav"}));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"balldevicebottom.wav"}));
 }
 
 TEST_F(BallCollisionTest, MagnetHoldsTheBallAtOnceAndTheFlightStops) {
-    DeviceComplex& paddle = placePaddle(44.0f);
+    DeviceComplex& paddle = MakePaddle(44.0f);
     paddle.magnet = 1;
     CBall* ball = placeBall(47.0f, 19.0f, 10.0f, -1);  // falling steeply onto the top
-    takeSounds();
+    TakeSounds();
     flyExactly(*ball, 3.0f);
     EXPECT_EQ(ball->held, 1);
     EXPECT_FALSE(ball->overlapsDevice());
     EXPECT_GT(ball->y, 13.4f);
     EXPECT_EQ(ball->direction, 1);
     EXPECT_NEAR(ball->slope, 7.5f / (ball->x - 44.0f), 1e-3f);
-    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"balldevicemagnet.wav"}));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"balldevicemagnet.wav"}));
     const float x = ball->x;
     const float y = ball->y;
     ball->move(0.01f);
@@ -593,7 +593,7 @@ TEST_F(BallCollisionTest, MagnetHoldsTheBallAtOnceAndTheFlightStops) {
 }
 
 TEST_F(BallCollisionTest, BallFallingOntoThePaddleLeavesUpwardsInTheSameFrame) {
-    placePaddle(44.0f);
+    MakePaddle(44.0f);
     CBall* ball = placeBall(47.0f, 19.0f, 10.0f, -1);
     flyExactly(*ball, 3.0f);
     EXPECT_EQ(ball->held, 0);
@@ -617,7 +617,7 @@ TEST_F(BallCollisionTest, PaddleContactFollowsTheOutlineOfItsEllipse) {
         {"beyond the right end", 52.6f, 11.9f, false},
         {"wholly inside the outline", 44.0f, 11.9f, false},
     };
-    placePaddle(44.0f);
+    MakePaddle(44.0f);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBall* ball = placeBall(c.x, c.y, 1.0f, 1);
@@ -648,7 +648,7 @@ TEST_F(BallCollisionTest, WhileABallIsHeldTheOthersStepOneStepFurtherOffThePaddl
         {"falling against the right end", 51.5f, 13.6f, 0.5f, -1},
         {"falling against the right end below its top", 51.5f, 12.5f, 0.5f, -1},
     };
-    DeviceComplex& paddle = placePaddle(44.0f);
+    DeviceComplex& paddle = MakePaddle(44.0f);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBall* alone = placeBall(c.x, c.y, c.slope, c.direction);

@@ -1,27 +1,19 @@
 #pragma once
-// The board on which the balls' contacts are tried: the balls' game object in
-// a headless window with a sound table whose plays are written down by event
-// name, and bricks and robots that write down every hit they take.
+// The board on which the balls' contacts are tried: the balls' board with the
+// sound events of their contacts, and bricks and robots that write down every
+// hit they take.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "BallTestBoard.h"
-#include "engine/GraphicsEngine.h"
-#include "engine/MusicManager.h"
 #include "game/Game.h"
 #include "game/objects/Ball.h"
 #include "game/objects/BallKind.h"
-#include "game/objects/DeviceComplex.h"
+#include "game/objects/BallTestBoard.h"
 #include "game/objects/RobotBase.h"
 #include "game/objects/Target.h"
-#include "platform/RecordingGraphics.h"
-#include "platform/SexyAppBase.h"
-#include "support/HeadlessApp.h"
-#include "support/RecordingSounds.h"
-#include "support/TempFolder.h"
 
 namespace ball_test {
 
@@ -85,46 +77,19 @@ public:
     std::vector<Hit> hits;
 };
 
-// The sound events of the balls' contacts, each with one file of its own name.
-inline const char* const kContactSoundEvents[] = {
-    "ballwall.wav",         "balldevice.wav", "balldevicebottom.wav",
-    "balldevicemagnet.wav", "explode.wav",    "ballrect.wav",
-};
-
 class BallContactBoard : public BallBoard {
 protected:
-    void SetUp() override {
-        StartHeadless(mApp);
-        SetGraphics(mApp.mHWnd, &mRecorder);
-        delete mApp.mSoundManager;
-        mApp.mSoundManager = mSounds;
-        std::string script;
-        for (const char* event : kContactSoundEvents) {
-            script += std::string("[") + event + "]\nfile0=Sound\\" + event + "\n";
-        }
-        WriteTextFile("sound.ini", script);
-        InitSoundEvents();
-        BallBoard::SetUp();
-    }
-    void TearDown() override {
-        BallBoard::TearDown();
-        SetGraphics(0, nullptr);
-        DeleteAllTexturesMIPMAP();
+    BallContactBoard() {
+        mSoundEvents = {"ballwall.wav",         "balldevice.wav", "balldevicebottom.wav",
+                        "balldevicemagnet.wav", "explode.wav",    "ballrect.wav"};
     }
 
-    // The board owns the brick from here on.
     template <typename Brick = RecordingBrick>
     Brick* placeBrick(float x, float y, bool breakable = true) {
-        auto* brick = new Brick(x, y, breakable);
-        EXPECT_TRUE(mGame->addBrick(brick));
-        return brick;
+        return Place(new Brick(x, y, breakable));
     }
-    // A robot of the robot list, owned by the board.
     RecordingRobot* placeRobot(float x, float y, float width = 4.0f, float height = 3.0f) {
-        auto* robot = new RecordingRobot(x, y, width, height);
-        mGame->robots.push_back(robot);
-        EXPECT_TRUE(mGame->addObject(robot));
-        return robot;
+        return PlaceRobot(new RecordingRobot(x, y, width, height));
     }
     // A ball of the kind on the board with its line through (x, y).
     template <typename Ball = CBall>
@@ -133,27 +98,6 @@ protected:
         ball->direction = direction;
         return ball;
     }
-    // The paddle at rest, its top's point at (x, 10.3): the contact centre is
-    // at (x, 11.9) and a ball lower than 13.4 meets it from below.
-    DeviceComplex& placePaddle(float x = 44.0f) {
-        mGame->device = new DeviceComplex(x, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
-        return *mGame->device;
-    }
-
-    // The events played since the last call, by name.
-    std::vector<std::string> takeSounds() {
-        std::vector<std::string> names;
-        for (unsigned id : mSounds->plays) {
-            std::string path = gMusicManager.GetSoundPath(id);
-            names.push_back(path.substr(path.find('\\') + 1));
-        }
-        mSounds->plays.clear();
-        return names;
-    }
-
-    Sexy::SexyAppBase mApp;
-    Sexy::RecordingGraphics mRecorder;
-    RecordingSounds* mSounds = new RecordingSounds(true);  // owned by mApp
 };
 
 // The ball's box overlaps the target's box along both axes.

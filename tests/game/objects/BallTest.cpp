@@ -18,13 +18,13 @@
 #include "game/objects/PlasmaBall.h"
 #include "game/objects/Trail.h"
 #include "platform/FileSystem.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingGraphics.h"
+#include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/RecordingSounds.h"
 
 namespace {
 
@@ -252,24 +252,8 @@ TEST_F(BallLostTest, LosingTheLastBallCostsALifeAndServesAgainOrEndsTheGame) {
     }
 }
 
-// An 800 by 600 window drawing into a recorder, and ball strips of 16 frames
-// of 18 by 16 pixels.
-class BallDrawTest : public BallBoard {
-protected:
-    void SetUp() override {
-        StartHeadless(mApp);
-        SetGraphics(mApp.mHWnd, &mRecorder);
-        BallBoard::SetUp();
-    }
-    void TearDown() override {
-        BallBoard::TearDown();
-        SetGraphics(0, nullptr);
-        DeleteAllTexturesMIPMAP();
-    }
-
-    Sexy::SexyAppBase mApp;
-    Sexy::RecordingGraphics mRecorder;
-};
+// Ball strips of 16 frames of 18 by 16 pixels.
+class BallDrawTest : public BallBoard {};
 
 TEST_F(BallDrawTest, SpinSelectsTheFrameOfTheStrip) {
     ASSERT_TRUE(test_images::WritePng("Graphics/ball.png", 288, 16, 0xFF3F3FFF));
@@ -312,7 +296,7 @@ protected:
         WriteTextFile("sound.ini", "[ballwall.wav]\nfile0=Sound\\ballwall.wav\n");
         auto* sounds = new RecordingSounds;
         delete mApp.mSoundManager;
-        mApp.mSoundManager = sounds;
+        mApp.mSoundManager = mSounds = sounds;
         InitSoundEvents();
         return sounds;
     }

@@ -1,48 +1,25 @@
 #pragma once
-// The board that the bonus tests play on: the paddle's board with its game
-// object, the sixteen bonus sounds played into a recorder by event name, a
-// language whose texts differ from their keys, and two balls, one flying and
-// one held on the paddle.
+// The board that the bonus tests play on: the paddle's board with the sixteen
+// bonus sounds, a language whose texts differ from their keys, three lives,
+// and two balls, one flying and one held on the paddle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/LangText.h"
-#include "engine/MusicManager.h"
 #include "game/objects/Ball.h"
 #include "game/objects/Bonus.h"
 #include "game/objects/DeviceBottom.h"
 #include "game/objects/DeviceTestFixture.h"
 #include "game/objects/FireBall.h"
 #include "game/objects/PlasmaBall.h"
-#include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 
 namespace bonus_test {
-
-inline const char* const kBonusSounds[] = {
-    "lifebonus.wav",
-    "slowbonus.wav",
-    "fastbonus.wav",
-    "3bonus.wav",
-    "7bonus.wav",
-    "smallbonus.wav",
-    "bigbonus.wav",
-    "usualballbonus.wav",
-    "plasmabonus.wav",
-    "fireballbonus.wav",
-    "bulletbonus.wav",
-    "missilebonus.wav",
-    "supermissilebonus.wav",
-    "magnetbonus.wav",
-    "shieldbonus.wav",
-    "wallbonus.wav",
-};
 
 // Every text differs from its key; Shield and Wall have words of their own
 // that the game must not show.
@@ -52,36 +29,33 @@ inline const char* const kLanguage =
     "PlasmaBall=Plasma ball\nFireBall=Fire ball\nBullet=Gun: bullets\nMissile=Gun: missiles\n"
     "SuperMissile=Super missiles\nMagnet=Magnetic paddle\nShield=Schild\nWall=Mauer\n";
 
-// A sound manager that also calls a hook when a sound plays.
-class WatchingSounds : public RecordingSounds {
-public:
-    WatchingSounds() : RecordingSounds(true) {}
-    bool PlaySound(unsigned id) override {
-        if (onPlay) onPlay();
-        return RecordingSounds::PlaySound(id);
-    }
-    std::function<void()> onPlay;
-};
-
 class BonusBoard : public device_test::DeviceTest {
 protected:
+    BonusBoard() {
+        mSoundEvents = {
+            "lifebonus.wav",
+            "slowbonus.wav",
+            "fastbonus.wav",
+            "3bonus.wav",
+            "7bonus.wav",
+            "smallbonus.wav",
+            "bigbonus.wav",
+            "usualballbonus.wav",
+            "plasmabonus.wav",
+            "fireballbonus.wav",
+            "bulletbonus.wav",
+            "missilebonus.wav",
+            "supermissilebonus.wav",
+            "magnetbonus.wav",
+            "shieldbonus.wav",
+            "wallbonus.wav",
+        };
+    }
     void SetUp() override {
         DeviceTest::SetUp();
-        delete mApp.mSoundManager;
-        mApp.mSoundManager = mSounds;
-        std::string script;
-        for (const char* event : kBonusSounds) {
-            script += std::string("[") + event + "]\nfile0=Sound\\" + event + "\n";
-        }
-        WriteTextFile("sound.ini", script);
-        InitSoundEvents();
         WriteTextFile("language.ini", kLanguage);
         SetLanguageName("TEST");
         mGame->lives = 3;
-    }
-    void TearDown() override {
-        SetLanguageName("");
-        DeviceTest::TearDown();
     }
 
     // The paddle at (44, 10.3), its contact centre at (44, 11.9); a ball
@@ -91,20 +65,6 @@ protected:
         AddBall(30.0f, 40.0f, 1.0f, 0);
         AddBall(44.0f, 13.1f, 10.0f, 1);
         return paddle;
-    }
-
-    CBall* AddBall(float x, float y, float slope, int32_t held) {
-        auto* ball = new CBall(x, y, slope, y - slope * x, 0.4f, held, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
-        return ball;
-    }
-
-    // The board owns the bonus from here on.
-    template <typename Bonus>
-    Bonus* Drop(Bonus* bonus) {
-        EXPECT_TRUE(mGame->addBonus(bonus));
-        return bonus;
     }
 
     // A board point dy above the paddle's contact centre and dx beside it.
@@ -118,17 +78,6 @@ protected:
         bool registered = std::find(objects.begin(), objects.end(), bonus) != objects.end();
         EXPECT_EQ(listed, registered);
         return listed && registered;
-    }
-
-    // The events played since the last call, by name.
-    std::vector<std::string> TakeSounds() {
-        std::vector<std::string> names;
-        for (unsigned id : mSounds->plays) {
-            std::string path = gMusicManager.GetSoundPath(id);
-            names.push_back(path.substr(path.find('\\') + 1));
-        }
-        mSounds->plays.clear();
-        return names;
     }
 
     // What the bonuses change, in one line: lives, score, the balls (kind
@@ -162,8 +111,6 @@ protected:
         if (typeid(ball) == typeid(CPlasmaBall)) return "P";
         return "U";
     }
-
-    WatchingSounds* mSounds = new WatchingSounds;  // owned by mApp
 };
 
 }  // namespace bonus_test

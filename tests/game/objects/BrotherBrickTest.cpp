@@ -17,7 +17,6 @@ class BrotherBrickTest : public brick_test::BrickBoard {
 protected:
     void SetUp() override {
         BrickBoard::SetUp();
-        BrotherCount = 0;
         ASSERT_TRUE(BrotherBricks.empty());
     }
     CBrotherBrick* Brother(float x, const char* suffix = "") {

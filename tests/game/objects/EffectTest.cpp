@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardDrawFixture.h"
 #include "engine/MusicManager.h"
 #include "game/objects/BlastEffect.h"
+#include "game/objects/BoardFixture.h"
 #include "game/objects/DeviceExplosion.h"
 #include "game/objects/Explosion.h"
 #include "game/objects/Flash.h"
@@ -17,9 +17,9 @@
 #include "game/objects/RobotExplosion.h"
 #include "platform/FileSystem.h"
 #include "platform/SoundManager.h"
+#include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/RecordingSounds.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ private:
     bool* mDeleted;
 };
 
-class EffectTest : public BoardDrawFixture {
+class EffectTest : public board_test::BoardFixture {
 protected:
     void SetUp() override {
-        BoardDrawFixture::SetUp();
+        BoardFixture::SetUp();
         // 64 by 64 sheets: cells of 16 by 16 pixels when cut 4 x 4.
         for (const char* file : {"Graphics/explosion.jpg", "Graphics/robotappear.jpg"}) {
             ASSERT_TRUE(test_images::WriteJpg(file, 64, 64, 0xFFFFFFFF));
@@ -62,7 +62,7 @@ protected:
                       "[deviceexplode.wav]\nfile0=Sound\\deviceexplode.wav\n");
         auto* sounds = new RecordingSounds;
         delete mApp.mSoundManager;
-        mApp.mSoundManager = sounds;
+        mApp.mSoundManager = mSounds = sounds;
         InitSoundEvents();
         return sounds;
     }

@@ -8,9 +8,10 @@
 
 #include "engine/GraphicsEngine.h"
 #include "game/Game.h"
+#include "game/objects/BoardFixture.h"
 #include "platform/Image.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
 
@@ -19,30 +20,9 @@ namespace {
 using Sexy::RecordingGraphics;
 using Sexy::Rect;
 
-// An 800 by 600 window whose frames go into a recorder, and a game object
-// for the level that brick images depend on.
-class GameObjectTest : public testing::Test {
+// The game object behind gGame gives the level that brick images depend on.
+class GameObjectTest : public board_test::BoardFixture {
 protected:
-    void SetUp() override {
-        mApp.mChangeDirToProgramFolder = false;
-        mApp.mWidth = 800;
-        mApp.mHeight = 600;
-        mApp.Init();
-        SetGraphics(mApp.mHWnd, &mRecorder);
-        mGame = std::make_unique<CGame>(0);
-        gGame = mGame.get();
-    }
-    void TearDown() override {
-        gGame = nullptr;
-        mGame.reset();
-        FieldBorders.clear();
-        SetGraphics(0, nullptr);
-        DeleteAllTexturesMIPMAP();
-    }
-
-    Sexy::SexyAppBase mApp;
-    RecordingGraphics mRecorder;
-    std::unique_ptr<CGame> mGame;
     CGameObject mObject;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardDrawFixture.h"
+#include "game/objects/BoardFixture.h"
 #include "platform/Image.h"
 #include "support/TestImages.h"
 
@@ -13,7 +13,7 @@ using Sexy::Rect;
 
 constexpr float kTrackTop = 0.29529998f;
 
-using PanelRunnerTest = BoardDrawFixture;
+using PanelRunnerTest = board_test::BoardFixture;
 
 TEST_F(PanelRunnerTest, IsMadeOnThePanelWithItsFixedValues) {
     CPanelRunner runner(0.0f);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "BoardDrawFixture.h"
 #include "engine/Random.h"
+#include "game/objects/BoardFixture.h"
 #include "game/objects/EffectQuality.h"
 #include "game/objects/Exhaust.h"
 #include "game/objects/Flame.h"
@@ -33,19 +33,15 @@ std::vector<float> Xs(const CParticleSystem& system) {
     return xs;
 }
 
-class ParticleSystemTest : public BoardDrawFixture {
+class ParticleSystemTest : public board_test::BoardFixture {
 protected:
+    ParticleSystemTest() { mHardware3D = true; }
     void SetUp() override {
-        BoardDrawFixture::SetUp();
-        ApplyEffectQuality(true);
+        BoardFixture::SetUp();
         for (const char* file : {"Graphics/particle.jpg", "Graphics/flame.png"}) {
             ASSERT_TRUE(test_images::WritePng(file, 8, 8, 0xFFFFFFFF));
         }
         std::srand(kSeed);
-    }
-    void TearDown() override {
-        ApplyEffectQuality(true);
-        BoardDrawFixture::TearDown();
     }
 
     CParticleSystem Sparks(int32_t count) {

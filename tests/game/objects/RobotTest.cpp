@@ -30,6 +30,7 @@
 
 namespace {
 
+using board_test::SeedSoThat;
 using robot_test::RobotBoard;
 
 enum Kind { ROBOT, FIRE, OKR, BOMB };

@@ -1,4 +1,4 @@
-#include "platform/RecordingGraphics.h"
+#include "support/RecordingGraphics.h"
 
 #include <cstdio>
 

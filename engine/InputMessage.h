@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// One input event as the game's input dispatcher receives it, laid out like
+// One input event as the game's input dispatcher and the menus receive it, laid out like
 // the Windows message record: seven 32-bit words.
 struct InputMessage {
     uint32_t window = 0;
