@@ -11,9 +11,9 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
 #include "engine/TextCell.h"
-#include "platform/RecordingGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/RecordingGraphics.h"
 #include "tests/support/TestImages.h"
 
 namespace {
