@@ -48,16 +48,6 @@ protected:
         return placed;
     }
 
-    // Flies the ball exactly the distance in one frame, with no speed-up.
-    void flyExactly(CBall& ball, float distance) {
-        mGame->DBallSpeed = 0.0f;
-        ball.speedFunctor.speed = distance;
-        ball.speedFunctor.maximum = distance;
-        ball.speedFunctor.timeUnit = 1.0f;
-        ball.speedFunctor.previousStep = -1.0f;
-        ball.move(1.0f);
-    }
-
     static void expectOnItsLine(const CBall& ball) {
         EXPECT_NEAR(ball.y, ball.slope * ball.x + ball.intercept, 1e-3f);
     }

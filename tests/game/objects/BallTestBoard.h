@@ -24,6 +24,16 @@ protected:
         mGame->addObject(ball);
         return ball;
     }
+
+    // Flies the ball exactly the distance in one frame, with no speed-up.
+    void flyExactly(CBall& ball, float distance) {
+        mGame->DBallSpeed = 0.0f;
+        ball.speedFunctor.speed = distance;
+        ball.speedFunctor.maximum = distance;
+        ball.speedFunctor.timeUnit = 1.0f;
+        ball.speedFunctor.previousStep = -1.0f;
+        ball.move(1.0f);
+    }
 };
 
 // Seeds the generator so that the next RandomInt (0, 2) draws give these values.
