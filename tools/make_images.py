@@ -4,7 +4,7 @@ the menu images and the language folder's loading bar).
 
 Usage: make_images.py GAME_DIR
 
-Sizes follow the data inventory of issue 6: bricks 36x20, ball strips of 16
+Sizes are those the game draws: bricks 36x20, ball strips of 16
 frames, paddle tops 106/81/143 wide, stats.jpg 600x600 and so on. Images drawn
 additively are light on black (JPEG); images drawn in normal mode carry alpha.
 All randomness comes from seeded random.Random objects.

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Checks the game folder's data set against the Parts and the inventory of
-issue 6. Usage: check_data.py GAME_DIR [group ...]
+"""Checks the game folder's data set against what the game reads: every file
+it names, at the sizes it draws them. Usage: check_data.py GAME_DIR [group ...]
 
 Groups: images, sounds, levels, menus, language, config (default: all).
 Every failure is printed; the exit status is 1 when any check failed.
@@ -37,7 +37,7 @@ def exists_exact(game, win_path):
 
 
 # --------------------------------------------------------------------------
-# Images: every file the Parts name, at the size the inventory gives.
+# Images: every file the game names, at the size it draws it.
 BRICK_KINDS = {
     "Usual": ["brick"], "Hard": ["hardbrick"], "Bomb": ["bombbrick"], "Always": ["alwaysbrick"],
     "Surprise": ["surprisebrick", "emptysurprisebrick"],
@@ -625,7 +625,7 @@ def check_menus(game):
                 if t.get("radioGroup") or t.get("text") or t.get("width") or t.get("height") \
                         or t.get("stretch") == "no":
                     fail("menu-select-player.xml: btnPlayerTemplate must have no radioGroup, "
-                         "no text, no size and a stretch other than no (issue pitfall 5)")
+                         "no text, no size and a stretch other than no (the player list copies it)")
                 yc = float(t.get("yc", "0"))
                 if yc + 5 * 0.09 > 0.8:
                     fail("menu-select-player.xml: six player rows from yc %.2f reach the buttons" % yc)
