@@ -61,9 +61,6 @@ constexpr float kDecorativeTrailPeriod = 0.007f;
 // Every way out of a contact is walked back along the line in steps of this.
 constexpr float kStepBack = 0.2f;
 
-// The paddle's contact outline: an ellipse of the paddle's width and this half
-// height about its contact centre.
-constexpr float kPaddleHalfHeight = 5.0f;
 // A ball lower than this above the top part's point meets the paddle from
 // below or from the side.
 constexpr float kPaddleTopLevel = DeviceComplex::kContactHeight + 1.5f;
@@ -339,13 +336,14 @@ bool CBall::overlapsDevice() const {
     const float halfWidth = paddle->width / 2.0f;
     const float dx = x - paddle->top->x;
     const float dy = y - (paddle->top->y + DeviceComplex::kContactHeight);
-    if (std::fabs(dx) > halfWidth + radius || std::fabs(dy) > radius + kPaddleHalfHeight) {
+    if (std::fabs(dx) > halfWidth + radius ||
+        std::fabs(dy) > radius + DeviceComplex::kOutlineHalfHeight) {
         return false;
     }
     for (int i = 0; i < kPaddleRimPoints; ++i) {
         const float angle = static_cast<float>(i) * kQuarterPi;
-        if (EllipseHitsSegment(halfWidth, kPaddleHalfHeight, dx, dy, dx + radius * std::cos(angle),
-                               dy + radius * std::sin(angle))) {
+        if (EllipseHitsSegment(halfWidth, DeviceComplex::kOutlineHalfHeight, dx, dy,
+                               dx + radius * std::cos(angle), dy + radius * std::sin(angle))) {
             return true;
         }
     }

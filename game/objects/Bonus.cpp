@@ -33,9 +33,6 @@ constexpr float kGoneBelowY = -45.0f;
 
 constexpr int32_t kCatchPoints = 5;
 // Beyond these the bonus is nowhere near the paddle.
-constexpr float kSideReach = 2.0f;
-constexpr float kHeightReach = 7.0f;
-constexpr float kOutlineHalfHeight = 5.0f;
 // A bonus that the paddle jumped onto lies inside the outline: this circle
 // about the contact centre still catches it.
 constexpr float kInnerRadius = 3.5f;
@@ -103,15 +100,14 @@ int32_t CBonus::touchesDevice(DeviceComplex* device) {
 }
 
 bool CBonus::touchesPaddleOutline(const DeviceComplex& device) const {
-    const float dx = x - device.top->x;
-    const float dy = y - (device.top->y + DeviceComplex::kContactHeight);
+    float dx = 0.0f, dy = 0.0f;
+    if (!device.withinFallingReach(x, y, dx, dy)) return false;
     const float halfWidth = device.width / 2.0f;
-    if (std::fabs(dx) > halfWidth + kSideReach || std::fabs(dy) > kHeightReach) return false;
     for (int i = 0; i < kProbeCount; ++i) {
         const float angle = static_cast<float>(i) * kPi / 4.0f;
         const float px = dx + kProbeRadius * std::cos(angle);
         const float py = dy + kProbeRadius * std::sin(angle);
-        if (EllipseHitsSegment(halfWidth, kOutlineHalfHeight, px, py, dx, dy) ||
+        if (EllipseHitsSegment(halfWidth, DeviceComplex::kOutlineHalfHeight, px, py, dx, dy) ||
             EllipseHitsSegment(kInnerRadius, kInnerRadius, px, py, dx, dy)) {
             return true;
         }

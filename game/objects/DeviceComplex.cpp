@@ -192,6 +192,14 @@ DeviceComplex::Point DeviceComplex::exhaustOrigin() const {
     return {top->x, top->y - kExhaustDrop, top->z};
 }
 
+bool DeviceComplex::withinFallingReach(float x, float y, float& dx, float& dy) const {
+    constexpr float kReachBeside = 2.0f;
+    constexpr float kReachUpright = 7.0f;
+    dx = x - top->x;
+    dy = y - (top->y + kContactHeight);
+    return std::fabs(dx) <= width / 2.0f + kReachBeside && std::fabs(dy) <= kReachUpright;
+}
+
 float DeviceComplex::bounceSlope(float x) const {
     float d = x - top->x;
     if (std::fabs(d) < kSteepZone) return d > 0.0f ? kSteepSlope : -kSteepSlope;

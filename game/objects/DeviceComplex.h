@@ -30,6 +30,9 @@ public:
     // Balls, shots and bonuses meet the paddle at its contact centre, this far
     // above the top part's point.
     static constexpr float kContactHeight = 1.6f;
+    // The contact outline: an ellipse of the paddle's width and this half
+    // height about the contact centre.
+    static constexpr float kOutlineHalfHeight = 5.0f;
 
     enum Gun : int32_t { GUN_NONE = 0, GUN_BULLETS = 1, GUN_MISSILES = 2, GUN_SUPER_MISSILES = 3 };
     enum Direction : int32_t { NOT_MOVED = 0, MOVED_LEFT = 1, MOVED_RIGHT = 2 };
@@ -58,6 +61,10 @@ public:
     Point exhaustOrigin() const;
     // The slope for a ball leaving the top at x.
     float bounceSlope(float x) const;
+    // The offset of a falling bonus or enemy shot from the contact centre;
+    // false when it is more than 2 units beyond the paddle's ends or more
+    // than 7 above or below, where it cannot touch the paddle.
+    bool withinFallingReach(float x, float y, float& dx, float& dy) const;
 
     // The animation clock: at most one animation step per call and per 0.07 s
     // of game time. Always 1.

@@ -14,9 +14,6 @@
 namespace {
 
 constexpr float kLongestStep = 0.5f;
-constexpr float kReachBeside = 2.0f;
-constexpr float kReachUpright = 7.0f;
-constexpr float kPaddleHalfHeight = 5.0f;
 constexpr float kHalfBody = 2.0f;
 
 constexpr float kSparkSize = 2.0f;
@@ -41,11 +38,10 @@ void CEnemyBullet::move(float dt) {
 }
 
 int32_t CEnemyBullet::touchesDevice(DeviceComplex* device) {
-    const float dx = x - device->top->x;
-    const float dy = y - (device->top->y + DeviceComplex::kContactHeight);
-    const float halfWidth = device->width / 2.0f;
-    if (std::fabs(dx) > halfWidth + kReachBeside || std::fabs(dy) > kReachUpright) return 0;
-    if (!EllipseHitsSegment(halfWidth, kPaddleHalfHeight, dx, dy - kHalfBody, dx, dy + kHalfBody)) {
+    float dx = 0.0f, dy = 0.0f;
+    if (!device->withinFallingReach(x, y, dx, dy)) return 0;
+    if (!EllipseHitsSegment(device->width / 2.0f, DeviceComplex::kOutlineHalfHeight, dx,
+                            dy - kHalfBody, dx, dy + kHalfBody)) {
         return 0;
     }
     hitDevice(device);

@@ -312,7 +312,8 @@ TEST_F(ParticleSystemTest, ExhaustSinksBelowItsOrigin) {
         EXPECT_FLOAT_EQ(exhaust.particles[i].age, 0.65f);
         EXPECT_FLOAT_EQ(exhaust.particles[i].y, 10.0f - 0.65f * start[i].vy);
     }
-    EXPECT_EQ(Xs(exhaust), row);  // no paddle, nothing to follow
+    // The board has no paddle here, so the row keeps its place sideways.
+    EXPECT_EQ(Xs(exhaust), row);
     exhaust.tick(0.06f);
     EXPECT_EQ(exhaust.dead, 1);
 }
