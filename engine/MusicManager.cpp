@@ -220,6 +220,9 @@ void LoadSounds(const char* folder) {
 bool PlaySoundById(int id, int unused) {
     return gMusicManager.PlaySoundById(id, unused);
 }
+bool PlaySoundEvent(const char* eventName) {
+    return PlaySoundById(GetSoundEvent(eventName), 0);
+}
 bool SetMusicVolume(float volume) {
     return gMusicManager.SetMusicVolume(volume);
 }

@@ -76,6 +76,8 @@ int FindSound(const char* path);
 bool LoadSound(const char* path);
 void LoadSounds(const char* folder);
 bool PlaySoundById(int id, int unused);
+// Plays one file of the named event, chosen as GetSoundEvent chooses.
+bool PlaySoundEvent(const char* eventName);
 bool SetMusicVolume(float volume);
 bool SetSfxVolume(float volume);
 int FreeMusicManager();

@@ -195,7 +195,7 @@ void CApplication::OnLoadingFinished() {
     SexyAppBase::OnLoadingFinished();
     if (mShutdown.load()) return;
     SetApplicationMode(MENU);
-    PlaySoundById(GetSoundEvent("welcome.wav"), 0);
+    PlaySoundEvent("welcome.wav");
 }
 
 CApplication::~CApplication() {

@@ -289,7 +289,7 @@ void CGame::explodeAt(float x, float y, bool now) {
         target->fuseLit = 1;
         if (target->fuseTime == 0.0f) target->fuseTime = ExplosionDelay;
     }
-    PlaySoundById(GetSoundEvent("explode.wav"), 0);
+    PlaySoundEvent("explode.wav");
     CExplosion* explosion = new CExplosion(x, y, kBlastDepth, "Graphics\\explosion.jpg",
                                            kExplosionSize, kExplosionFramePeriod);
     if (!addEffect(explosion)) delete explosion;

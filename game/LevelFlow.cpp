@@ -46,10 +46,6 @@ constexpr float kServeBallRise = 6.4f;
 // How long "Game Over" and "Game Complete" stay before the score is entered.
 constexpr float kEndScreenTime = 3.0f;
 
-void PlaySoundEvent(const char* name) {
-    PlaySoundById(GetSoundEvent(name), 0);
-}
-
 void DropBottomWall() {
     if (FieldBorders.size() == 4) FieldBorders.pop_back();
 }

@@ -73,10 +73,6 @@ bool WindowHolds(const int32_t (&window)[4], const int32_t (&keys)[4]) {
     return true;
 }
 
-void PlayChoose() {
-    PlaySoundById(GetSoundEvent("choose.wav"), 0);
-}
-
 }  // namespace
 
 // A ball the full master list refuses is deleted at once: it would be drawn
@@ -198,12 +194,12 @@ void CGame::onKeyDown(int32_t key) {
     std::copy(std::begin(keyWindow) + 1, std::end(keyWindow), std::begin(keyWindow));
     keyWindow[3] = key;
     if (WindowHolds(keyWindow, kEndLevelKeys)) {
-        PlayChoose();
+        PlaySoundEvent("choose.wav");
         GameMode = NEXT_LEVEL;
         if (score > 200) score -= 200;
     }
     if (WindowHolds(keyWindow, kExtraLifeKeys)) {
-        PlayChoose();
+        PlaySoundEvent("choose.wav");
         lives += 1;
         if (score > 50) score -= 50;
     }

@@ -156,7 +156,7 @@ void CGame::pollInput() {
         IsDown(Sexy::KEYCODE_RBUTTON)) {
         SetApplicationMode(GAME_PAUSE);
         WriteLog("Pause mode: ON", 0);
-        PlaySoundById(GetSoundEvent("pause.wav"), 0);
+        PlaySoundEvent("pause.wav");
     }
     if (IsDown(Sexy::KEYCODE_SPACE) || IsDown(Sexy::KEYCODE_LBUTTON)) {
         if (GameMode == PLAY) {

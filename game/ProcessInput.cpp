@@ -55,7 +55,7 @@ void StartStageOfMap(const char* action) {
     if (gGame->isStageOpen(mission - 1, column - 1)) {
         gGame->startStage(mission, column);
     } else {
-        PlaySoundById(GetSoundEvent("sorry.wav"), 0);
+        PlaySoundEvent("sorry.wav");
     }
 }
 

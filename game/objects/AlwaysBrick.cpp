@@ -20,5 +20,5 @@ void CAlwaysBrick::destroy() {
 void CAlwaysBrick::damage() {}
 
 void CAlwaysBrick::playHitSound() {
-    PlaySoundById(GetSoundEvent("ballalwaysbrick.wav"), 0);
+    PlaySoundEvent("ballalwaysbrick.wav");
 }

@@ -97,12 +97,8 @@ float Reflected(float slope, float drift) {
     return slope < 0.0f ? std::fabs(slope) - drift : -(slope - drift);
 }
 
-void PlaySound(const char* event) {
-    PlaySoundById(GetSoundEvent(event), 0);
-}
-
 void PlayWallSound() {
-    PlaySound("ballwall.wav");
+    PlaySoundEvent("ballwall.wav");
 }
 
 // How far the ball's box stands from a brick's box along each axis: negative
@@ -381,7 +377,7 @@ void CBall::bounceOffDevice() {
     DeviceComplex* paddle = Paddle();
     if (!paddle) return;
     if (y < paddle->top->y + kPaddleTopLevel) {
-        PlaySound("balldevicebottom.wav");
+        PlaySoundEvent("balldevicebottom.wav");
         setSlope(0.0f);
         return;
     }
@@ -390,10 +386,10 @@ void CBall::bounceOffDevice() {
     paddle->recoilActive = 1;
     if (paddle->magnet) {
         held = 1;
-        PlaySound("balldevicemagnet.wav");
+        PlaySoundEvent("balldevicemagnet.wav");
         return;
     }
-    PlaySound("balldevice.wav");
+    PlaySoundEvent("balldevice.wav");
 }
 
 // ---- Bricks ----

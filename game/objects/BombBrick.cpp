@@ -22,7 +22,7 @@ CBombBrick::CBombBrick(float x, float y, float z, const std::string& suffix)
 void CBombBrick::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += kHalfScore;
-    PlaySoundById(GetSoundEvent("explode.wav"), 0);
+    PlaySoundEvent("explode.wav");
     CExplosion* explosion =
         new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod);
     if (!gGame->addEffect(explosion)) delete explosion;

@@ -120,7 +120,7 @@ void CBonus::removeFromWorld() {
 }
 
 void CBonus::announce(const char* sound, const char* message) {
-    PlaySoundById(GetSoundEvent(sound), 0);
+    PlaySoundEvent(sound);
     gGame->postMessage(message);
 }
 

@@ -122,7 +122,7 @@ void CBrick::damage() {
 }
 
 void CBrick::playHitSound() {
-    PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
+    PlaySoundEvent("ballrect.wav");
 }
 
 void CBrick::fireHit() {

@@ -86,7 +86,7 @@ int32_t CBullet::hitTest(CTarget* target) {
 }
 
 void CBullet::playSound() {
-    PlaySoundById(GetSoundEvent("bullet.wav"), 0);
+    PlaySoundEvent("bullet.wav");
 }
 
 void LaunchShot(CBullet* shot) {

@@ -310,7 +310,7 @@ void DeviceComplex::fire() {
 
 void DeviceComplex::hitByShot(int32_t respectShield) {
     if (shield && respectShield) {
-        PlaySoundById(GetSoundEvent("bulletshield.wav"), 0);
+        PlaySoundEvent("bulletshield.wav");
         return;
     }
     CDeviceExplosion* explosion = new CDeviceExplosion(bottom->x, bottom->y, bottom->z);

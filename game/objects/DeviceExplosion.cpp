@@ -4,5 +4,5 @@
 
 CDeviceExplosion::CDeviceExplosion(float x, float y, float z)
     : CBlastEffect(x, y, z, 16, "Graphics\\deviceexplosion.png", 30.0f, 0.05f) {
-    PlaySoundById(GetSoundEvent("deviceexplode.wav"), 0);
+    PlaySoundEvent("deviceexplode.wav");
 }

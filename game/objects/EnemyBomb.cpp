@@ -13,7 +13,7 @@ void CEnemyBomb::draw(int32_t layer) {
 }
 
 void CEnemyBomb::playSound() {
-    PlaySoundById(GetSoundEvent("enemybomb.wav"), 0);
+    PlaySoundEvent("enemybomb.wav");
 }
 
 void CEnemyBomb::hitDevice(DeviceComplex* device) {

@@ -57,5 +57,5 @@ void CEnemyBullet::hitDevice(DeviceComplex* device) {
 }
 
 void CEnemyBullet::playSound() {
-    PlaySoundById(GetSoundEvent("enemybullet.wav"), 0);
+    PlaySoundEvent("enemybullet.wav");
 }

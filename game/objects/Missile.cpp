@@ -66,5 +66,5 @@ int32_t CMissile::hitTest(CTarget* target) {
 }
 
 void CMissile::playSound() {
-    PlaySoundById(GetSoundEvent("missile.wav"), 0);
+    PlaySoundEvent("missile.wav");
 }

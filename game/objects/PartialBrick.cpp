@@ -13,10 +13,10 @@ CPartialBrick::CPartialBrick(float x, float y, float z, const std::string& suffi
 }
 
 void CPartialBrick::damage() {
-    if (models.empty()) PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
+    if (models.empty()) PlaySoundEvent("ballrect.wav");
     if (!showNextLook()) return;
     halfHeightDown /= 2.0f;
-    PlaySoundById(GetSoundEvent("semibrick.wav"), 0);
+    PlaySoundEvent("semibrick.wav");
 }
 
 // Fire, plasma and missiles destroy it from any side; a usual ball or a
@@ -26,7 +26,7 @@ float CPartialBrick::ballHit(int32_t kind, int32_t side, float slope) {
     if (side == SIDE_BOTTOM) {
         if (kind == BALL_USUAL) damage();
     } else {
-        PlaySoundById(GetSoundEvent("ballalwaysbrick.wav"), 0);
+        PlaySoundEvent("ballalwaysbrick.wav");
     }
     return -slope;
 }

@@ -4,5 +4,5 @@
 
 CRobotAppear::CRobotAppear(float x, float y, float z)
     : CEffect(x, y, z, 16, "Graphics\\robotappear.jpg", 10.0f, 0.05f) {
-    PlaySoundById(GetSoundEvent("robotappear.wav"), 0);
+    PlaySoundEvent("robotappear.wav");
 }

@@ -81,7 +81,7 @@ void CRobotBase::destroy() {
         x, y, z, kDebrisSize, kDebrisSpread, kDebrisRate, EffectQuality.RobotBlastParticles,
         kDebrisColour, kDebrisColour, "Graphics\\particle.jpg"));
     dead = 1;
-    PlaySoundById(GetSoundEvent("robotexplode.wav"), 0);
+    PlaySoundEvent("robotexplode.wav");
 }
 
 void CRobotBase::vanish() {
@@ -101,7 +101,7 @@ void CRobotBase::damage() {
 }
 
 void CRobotBase::playHitSound() {
-    PlaySoundById(GetSoundEvent("ballrobot.wav"), 0);
+    PlaySoundEvent("ballrobot.wav");
 }
 
 void CRobotBase::fireHit() {

@@ -29,5 +29,5 @@ int32_t CSuperMissile::hitTest(CTarget* target) {
 }
 
 void CSuperMissile::playSound() {
-    PlaySoundById(GetSoundEvent("supermissile.wav"), 0);
+    PlaySoundEvent("supermissile.wav");
 }

@@ -10,5 +10,5 @@ CSwitchBrick::CSwitchBrick(float x, float y, float z, const std::string& suffix)
 }
 
 void CSwitchBrick::damage() {
-    if (showNextLook()) PlaySoundById(GetSoundEvent("digitdec.wav"), 0);
+    if (showNextLook()) PlaySoundEvent("digitdec.wav");
 }

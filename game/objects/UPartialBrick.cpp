@@ -39,10 +39,10 @@ void CUPartialBrick::damage() {
 float CUPartialBrick::ballHit(int32_t kind, int32_t side, float slope) {
     if (kind != BALL_USUAL) destroy();
     if (side == SIDE_TOP) {
-        PlaySoundById(GetSoundEvent("ballrect.wav"), 0);
+        PlaySoundEvent("ballrect.wav");
         if (kind == BALL_USUAL) damage();
     } else {
-        PlaySoundById(GetSoundEvent("ballalwaysbrick.wav"), 0);
+        PlaySoundEvent("ballalwaysbrick.wav");
     }
     return -slope;
 }
