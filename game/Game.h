@@ -110,6 +110,11 @@ public:
     void removeEveryBall();
     void flyAwayFrame();
     void endScreenFrame(float& clock, const char* messageKey, const char* sound);
+    // The preparation's clocks and counts back to their start.
+    void resetPreparation();
+    // A game at its end: the board is cleared and the score goes to the table
+    // of the player's difficulty, then the scores or the main menu show.
+    void enterScore();
     // ---- end of level flow ----
 
     // ---- Level files ----

@@ -110,11 +110,7 @@ void CGame::startStage(int32_t mission, int32_t column) {
     lives = start.lives;
     if (start.ballSpeed) startBallSpeed = this->*start.ballSpeed;
     SetApplicationMode(GAME);
-    frameTime = 0.0;
-    prepareTimer = 0.0f;
-    prepareTime = 0.0f;
-    bricksShown = 0;
-    robotsShown = 0;
+    resetPreparation();
     GameMode = START_LEVEL;
 }
 
@@ -149,6 +145,14 @@ void CGame::startLevel() {
     buildLevel(missionNumber, levelNumber);
     GameMode = PREPARE_LEVEL;
     WriteLog("startLevel() End", LOG_TIME);
+}
+
+void CGame::resetPreparation() {
+    frameTime = 0.0;
+    prepareTimer = 0.0f;
+    prepareTime = 0.0f;
+    bricksShown = 0;
+    robotsShown = 0;
 }
 
 void CGame::updateEffectsAndParticles(float dt) {
@@ -204,11 +208,7 @@ void CGame::prepareLevelFrame() {
     updateEffectsAndParticles(FrameStep);
     if (robotsShown == 1 && effects.size() == 1) {
         GameMode = BEGIN;
-        frameTime = 0.0;
-        prepareTimer = 0.0f;
-        prepareTime = 0.0f;
-        bricksShown = 0;
-        robotsShown = 0;
+        resetPreparation();
     }
     if (GameMode == BEGIN) {
         char text[kTextCell];
@@ -247,11 +247,7 @@ void CGame::serveBall() {
     mouseDx = 0.0f;
     GameMode = PLAY;
     postMessage(GetLangText("Begin"));
-    frameTime = 0.0;
-    prepareTimer = 0.0f;
-    prepareTime = 0.0f;
-    bricksShown = 0;
-    robotsShown = 0;
+    resetPreparation();
 }
 
 void CGame::playFrame() {
@@ -365,6 +361,10 @@ void CGame::endScreenFrame(float& clock, const char* messageKey, const char* sou
         return;
     }
     clock = 0.0f;
+    enterScore();
+}
+
+void CGame::enterScore() {
     clear();
     gHighScores.SelectScoreTable(player.difficulty);
     const bool placed = gHighScores.AddHighScore(static_cast<uint32_t>(score), player.name.c_str());

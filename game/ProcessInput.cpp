@@ -152,11 +152,7 @@ void CarryOutPause(const char* action) {
     } else if (Is(action, "procResume")) {
         SetApplicationMode(GAME);
     } else if (Is(action, "procEnd")) {
-        gGame->clear();
-        gHighScores.SelectScoreTable(gGame->player.difficulty);
-        bool placed = gHighScores.AddHighScore(static_cast<uint32_t>(gGame->score),
-                                               gGame->player.name.c_str());
-        SetApplicationMode(placed ? SCORES : MENU);
+        gGame->enterScore();
     }
 }
 
