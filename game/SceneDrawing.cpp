@@ -111,10 +111,11 @@ void AddMenuBall(CGame& game) {
     auto* ball =
         new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height, kMenuBallSpeed, 0, 0, -1.0f);
     if (!ball) return;
+    if (!game.addObject(ball)) {
+        delete ball;
+        return;
+    }
     game.balls.push_back(ball);
-    if (game.addObject(ball)) return;
-    game.balls.pop_back();
-    delete ball;
 }
 
 void FormatPlayTime(char (&text)[kTextCell], float playTime) {
@@ -151,8 +152,7 @@ void CGame::drawBackground() {
     char name[kTextCell];
     std::snprintf(name, sizeof name, "Graphics\\mission%d\\background.jpg",
                   (levelNumber - 1) / 10 + 1);
-    DrawSprite(GetTexture(name), 0.5f, 0.5f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, kNoTint,
-               SPRITE_NATIVE_SIZE, 0.0f);
+    DrawFixedImage(name, 0.5f, 0.5f);
 }
 
 void CGame::drawWalls() {
