@@ -99,13 +99,7 @@ TEST_F(BallTest, NewBallTakesItsKindsLookAndTheGamesSpeedSettings) {
         EXPECT_EQ(ball->leaving, 0);
         ExpectFreshBallState(*ball);
 
-        const CBallSpeedFunctor& functor = ball->speedFunctor;
-        EXPECT_FLOAT_EQ(functor.speed, 0.4f);
-        EXPECT_FLOAT_EQ(functor.previousStep, 0.3f);
-        EXPECT_FLOAT_EQ(functor.maximum, 1.5f);
-        EXPECT_FLOAT_EQ(functor.minimum, 0.2f);
-        EXPECT_FLOAT_EQ(functor.changeLimit, 0.1f);
-        EXPECT_FLOAT_EQ(functor.timeUnit, 0.01f);
+        board_test::ExpectSpeedFunctor(ball->speedFunctor, {0.4f, 0.3f, 1.5f, 0.2f, 0.1f, 0.01f});
     }
 }
 

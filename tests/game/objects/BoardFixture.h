@@ -26,6 +26,7 @@
 #include "game/objects/BrotherBrick.h"
 #include "game/objects/DeviceComplex.h"
 #include "game/objects/EffectQuality.h"
+#include "game/objects/SpeedFunctor.h"
 #include "platform/Clock.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
@@ -41,6 +42,20 @@ inline uint32_t TestClock() {
 }
 
 // Seeds the generator so that the draws that follow pass the test.
+// A speed functor as its owner made it.
+struct SpeedFunctorValues {
+    float speed, previousStep, maximum, minimum, changeLimit, timeUnit;
+};
+
+inline void ExpectSpeedFunctor(const CSpeedFunctor& functor, const SpeedFunctorValues& expected) {
+    EXPECT_FLOAT_EQ(functor.speed, expected.speed);
+    EXPECT_FLOAT_EQ(functor.previousStep, expected.previousStep);
+    EXPECT_FLOAT_EQ(functor.maximum, expected.maximum);
+    EXPECT_FLOAT_EQ(functor.minimum, expected.minimum);
+    EXPECT_FLOAT_EQ(functor.changeLimit, expected.changeLimit);
+    EXPECT_FLOAT_EQ(functor.timeUnit, expected.timeUnit);
+}
+
 inline void SeedSoThat(const std::function<bool()>& draws) {
     for (unsigned seed = 1;; ++seed) {
         std::srand(seed);

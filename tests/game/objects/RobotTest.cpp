@@ -106,12 +106,8 @@ TEST_F(RobotTest, EachKindHasItsModelFirePeriodAndPoints) {
         EXPECT_FLOAT_EQ(robot->halfHeightUp, 3.0f);
         EXPECT_FLOAT_EQ(robot->halfHeightDown, 3.0f);
         EXPECT_FLOAT_EQ(robot->period, 0.03f);
-        EXPECT_FLOAT_EQ(robot->speedFunctor.speed, 0.4f);
-        EXPECT_FLOAT_EQ(robot->speedFunctor.maximum, 0.4f);
-        EXPECT_FLOAT_EQ(robot->speedFunctor.minimum, 0.4f);
-        EXPECT_EQ(robot->speedFunctor.previousStep, -1.0f);
-        EXPECT_FLOAT_EQ(robot->speedFunctor.changeLimit, 0.03f);
-        EXPECT_FLOAT_EQ(robot->speedFunctor.timeUnit, 0.02f);
+        board_test::ExpectSpeedFunctor(robot->speedFunctor,
+                                       {0.4f, -1.0f, 0.4f, 0.4f, 0.03f, 0.02f});
         EXPECT_EQ(robot->pathIndex, 0);
         EXPECT_EQ(robot->pathX, std::vector<float>{30.0f});
         EXPECT_EQ(robot->pathY, std::vector<float>{50.0f});

@@ -106,12 +106,7 @@ TEST_F(ShotTest, EachShotHasItsLookAndLaunchSound) {
         EXPECT_FLOAT_EQ(shot->x, 10.0f);
         EXPECT_FLOAT_EQ(shot->y, 20.0f);
         EXPECT_FLOAT_EQ(shot->z, 65.0f);
-        EXPECT_FLOAT_EQ(shot->speed.speed, 0.2f);
-        EXPECT_FLOAT_EQ(shot->speed.maximum, 0.2f);
-        EXPECT_FLOAT_EQ(shot->speed.minimum, 0.2f);
-        EXPECT_EQ(shot->speed.previousStep, -1.0f);
-        EXPECT_FLOAT_EQ(shot->speed.changeLimit, 0.03f);
-        EXPECT_FLOAT_EQ(shot->speed.timeUnit, 0.01f);
+        board_test::ExpectSpeedFunctor(shot->speed, {0.2f, -1.0f, 0.2f, 0.2f, 0.03f, 0.01f});
     }
 }
 
