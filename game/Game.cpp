@@ -11,13 +11,13 @@
 #include "engine/MusicManager.h"
 #include "engine/Settings.h"
 #include "engine/XMLMenu.h"
-#include "game/objects/Brick.h"
-#include "game/objects/BrotherBrick.h"
-#include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
-#include "game/objects/Explosion.h"
 #include "game/objects/GameObject.h"
 #include "game/objects/Target.h"
+#include "game/objects/bricks/Brick.h"
+#include "game/objects/bricks/BrotherBrick.h"
+#include "game/objects/effects/Explosion.h"
+#include "game/objects/paddle/DeviceComplex.h"
 
 CGame* gGame = nullptr;
 std::vector<float> FieldBorders;

@@ -11,14 +11,14 @@
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/PlayerList.h"
-#include "game/objects/Ball.h"
-#include "game/objects/BallKind.h"
-#include "game/objects/Brick.h"
-#include "game/objects/DeviceBottom.h"
-#include "game/objects/DeviceComplex.h"
-#include "game/objects/DevicePart.h"
-#include "game/objects/RobotAppear.h"
 #include "game/objects/Target.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/balls/BallKind.h"
+#include "game/objects/bricks/Brick.h"
+#include "game/objects/paddle/DeviceBottom.h"
+#include "game/objects/paddle/DeviceComplex.h"
+#include "game/objects/paddle/DevicePart.h"
+#include "game/objects/robots/RobotAppear.h"
 
 namespace {
 

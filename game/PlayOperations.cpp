@@ -7,13 +7,13 @@
 #include "engine/Log.h"
 #include "engine/MusicManager.h"
 #include "game/Game.h"
-#include "game/objects/Ball.h"
-#include "game/objects/BallKind.h"
-#include "game/objects/Explosion.h"
-#include "game/objects/FireBall.h"
-#include "game/objects/ParticleSystem.h"
-#include "game/objects/PlasmaBall.h"
 #include "game/objects/Target.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/balls/BallKind.h"
+#include "game/objects/balls/FireBall.h"
+#include "game/objects/balls/PlasmaBall.h"
+#include "game/objects/effects/Explosion.h"
+#include "game/objects/particles/ParticleSystem.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "game/Application.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
-#include "game/objects/Ball.h"
-#include "game/objects/DeviceComplex.h"
 #include "game/objects/Entity.h"
 #include "game/objects/Target.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/paddle/DeviceComplex.h"
 #include "platform/Clock.h"
 
 namespace {

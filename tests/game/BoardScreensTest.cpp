@@ -13,7 +13,7 @@
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/SceneTestData.h"
-#include "game/objects/Ball.h"
+#include "game/objects/balls/Ball.h"
 #include "support/HeadlessApp.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"

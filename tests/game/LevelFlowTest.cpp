@@ -10,9 +10,9 @@
 #include "engine/HighScores.h"
 #include "game/FlowTestBoard.h"
 #include "game/GameTestObjects.h"
-#include "game/objects/BallKind.h"
-#include "game/objects/Effect.h"
-#include "game/objects/RobotAppear.h"
+#include "game/objects/balls/BallKind.h"
+#include "game/objects/effects/Effect.h"
+#include "game/objects/robots/RobotAppear.h"
 #include "platform/KeyCodes.h"
 
 using flow_test::FlowBoard;

@@ -8,10 +8,10 @@
 
 #include "engine/Log.h"
 #include "game/FlowTestBoard.h"
-#include "game/objects/BallKind.h"
-#include "game/objects/Explosion.h"
-#include "game/objects/FireBall.h"
-#include "game/objects/PlasmaBall.h"
+#include "game/objects/balls/BallKind.h"
+#include "game/objects/balls/FireBall.h"
+#include "game/objects/balls/PlasmaBall.h"
+#include "game/objects/effects/Explosion.h"
 
 using flow_test::FlowBoard;
 

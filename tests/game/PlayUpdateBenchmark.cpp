@@ -8,13 +8,13 @@
 
 #include "game/BoardWidget.h"
 #include "game/Game.h"
-#include "game/objects/Ball.h"
-#include "game/objects/Bullet.h"
-#include "game/objects/DeviceComplex.h"
-#include "game/objects/EnemyBullet.h"
-#include "game/objects/LifeBonus.h"
-#include "game/objects/Missile.h"
-#include "game/objects/SlowBonus.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/bonuses/LifeBonus.h"
+#include "game/objects/bonuses/SlowBonus.h"
+#include "game/objects/paddle/DeviceComplex.h"
+#include "game/objects/shots/Bullet.h"
+#include "game/objects/shots/EnemyBullet.h"
+#include "game/objects/shots/Missile.h"
 #include "support/ShippedBoard.h"
 
 namespace {

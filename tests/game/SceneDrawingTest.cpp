@@ -14,10 +14,10 @@
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/SceneTestData.h"
-#include "game/objects/Ball.h"
 #include "game/objects/BoardFixture.h"
-#include "game/objects/DeviceComplex.h"
-#include "game/objects/Effect.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/effects/Effect.h"
+#include "game/objects/paddle/DeviceComplex.h"
 #include "platform/Clock.h"
 #include "support/TempFolder.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "game/Game.h"
-#include "game/objects/Brick.h"
+#include "game/objects/bricks/Brick.h"
 #include "support/TempFolder.h"
 
 namespace {

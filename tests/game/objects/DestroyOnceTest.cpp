@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/objects/AlwaysBrick.h"
-#include "game/objects/BallKind.h"
-#include "game/objects/BombBrick.h"
 #include "game/objects/HitSide.h"
-#include "game/objects/Robot.h"
-#include "game/objects/RobotTestBoard.h"
-#include "game/objects/SurpriseBrick.h"
-#include "game/objects/UsualBrick.h"
+#include "game/objects/balls/BallKind.h"
+#include "game/objects/bricks/AlwaysBrick.h"
+#include "game/objects/bricks/BombBrick.h"
+#include "game/objects/bricks/SurpriseBrick.h"
+#include "game/objects/bricks/UsualBrick.h"
+#include "game/objects/robots/Robot.h"
+#include "game/objects/robots/RobotTestBoard.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/objects/Ball.h"
-#include "game/objects/BombBrick.h"
-#include "game/objects/BrickTestBoard.h"
-#include "game/objects/DeviceBottom.h"
-#include "game/objects/DeviceComplex.h"
-#include "game/objects/UsualBrick.h"
+#include "game/objects/balls/Ball.h"
+#include "game/objects/bricks/BombBrick.h"
+#include "game/objects/bricks/BrickTestBoard.h"
+#include "game/objects/bricks/UsualBrick.h"
+#include "game/objects/paddle/DeviceBottom.h"
+#include "game/objects/paddle/DeviceComplex.h"
 
 namespace {
 

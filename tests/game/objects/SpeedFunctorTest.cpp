@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/objects/BallSpeedFunctor.h"
+#include "game/objects/balls/BallSpeedFunctor.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "game/objects/BallSpeedFunctor.h"
-
-float CBallSpeedFunctor::operator()(float dt) {
-    if (previousStep > 0.0f) changeLimit = previousStep * 0.001f;
-    return CSpeedFunctor::operator()(dt);
-}

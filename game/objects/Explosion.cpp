@@ -1,4 +1,0 @@
-#include "game/objects/Explosion.h"
-
-CExplosion::CExplosion(float x, float y, float z, const char* imagePath, float size, float period)
-    : CEffect(x, y, z, 16, imagePath, size, period) {}

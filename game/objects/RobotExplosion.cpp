@@ -1,5 +1,0 @@
-#include "game/objects/RobotExplosion.h"
-
-CRobotExplosion::CRobotExplosion(float x, float y, float z, const char* imagePath, float size,
-                                 float period)
-    : CBlastEffect(x, y, z, 16, imagePath, size, period) {}

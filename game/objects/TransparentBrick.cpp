@@ -1,8 +1,0 @@
-#include "game/objects/TransparentBrick.h"
-
-CTransparentBrick::CTransparentBrick(float x, float y, float z, const std::string& suffix)
-    : CSwitchBrick(x, y, z, "") {
-    setModel("");
-    models.clear();
-    models.push_back(modelOf("transparentbrick", suffix));
-}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/objects/bonuses/Bonus.h"
+
+// The paddle's gun fires bullets.
+class CBulletBonus : public CBonus {
+public:
+    CBulletBonus(float x, float y, float z);
+
+    void onCatch() override;
+};

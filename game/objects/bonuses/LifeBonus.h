@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/objects/bonuses/Bonus.h"
+
+// An extra life, however many the player has.
+class CLifeBonus : public CBonus {
+public:
+    CLifeBonus(float x, float y, float z);
+
+    void onCatch() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/objects/bonuses/Bonus.h"
+
+// The paddle's gun fires missiles.
+class CMissileBonus : public CBonus {
+public:
+    CMissileBonus(float x, float y, float z);
+
+    void onCatch() override;
+};

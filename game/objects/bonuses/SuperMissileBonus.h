@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/objects/bonuses/Bonus.h"
+
+// The paddle's gun fires super missiles.
+class CSuperMissileBonus : public CBonus {
+public:
+    CSuperMissileBonus(float x, float y, float z);
+
+    void onCatch() override;
+};

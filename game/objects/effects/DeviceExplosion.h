@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/objects/effects/BlastEffect.h"
+
+// The explosion of the destroyed paddle, 30 board units wide; sounds
+// "deviceexplode.wav" when it is made.
+class CDeviceExplosion : public CBlastEffect {
+public:
+    CDeviceExplosion(float x, float y, float z);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/objects/effects/Effect.h"
+
+// The glow of a robot appearing on or vanishing from the board; sounds
+// "robotappear.wav" when it is made.
+class CRobotAppear : public CEffect {
+public:
+    CRobotAppear(float x, float y, float z);
+};

@@ -1,0 +1,16 @@
+#include "game/objects/robots/RobotFire.h"
+
+#include "game/objects/shots/EnemyBullet.h"
+
+CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& pathX,
+                       const std::vector<float>& pathY, float speed, const std::string& suffix,
+                       float width, float height, int32_t hitPoints, int32_t firePeriod)
+    : CRobot(x, y, z, pathX, pathY, speed, suffix, width, height, hitPoints) {
+    setKindModel("robot-fire");
+    this->firePeriod = firePeriod;
+    points = kFiringPoints;
+}
+
+void CRobotFire::fire() {
+    LaunchShot(new CEnemyBullet(x, y - halfHeightDown - kShotDrop, z - kShotDepth, 1));
+}
