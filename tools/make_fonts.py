@@ -195,8 +195,10 @@ def main():
     big, widths = render(CELL_W, CELL_H, SIZE, 1, DOT_LIFT)
     big = shade(big, CELL_H, (255, 255, 255), (200, 222, 255))
     save(big, os.path.join(lang, "font_all.png"))
-    # the panel's font is drawn at its own size: no scaling loses its dots
-    small, _ = render(CELL_W // 2, CELL_H // 2, SIZE // 2, 0, 1)
+    # The panel draws its font at its own size, so no scaling loses a dot; and
+    # unstretched, while the shared widths count the shown part of a cell as a
+    # whole cell: its glyphs are half the menu font's over that part.
+    small, _ = render(CELL_W // 2, CELL_H // 2, round(SIZE / 2 / 0.94), 0, 1)
     save(small, os.path.join(lang, "font_stat.png"))
     keys = ["SymbolList=" + SYMBOLS, "SYMBOLS_IN_ROW=%d" % ROW, "SYMBOLS_IN_COL=%d" % COL]
     keys += width_lines(widths)

@@ -141,7 +141,7 @@ sleep 5  # the rest of the bricks, then the serve
 click_at 400 300  # the ball leaves the paddle
 # The log types "Get ready!" under "Level 1"; its cursor blinks every half
 # second, so two shots half a second apart show it once.
-sleep 0.3
+sleep 0.1
 shot "$out/6-play-typing.png"
 sleep 0.5
 shot "$out/6-play-typing-b.png"

@@ -709,11 +709,13 @@ def check_language(game, menus):
     shown |= set("0123456789:,!#_") | set("Guest")
     for ch in sorted(shown - set(symbols) - {" "}):
         fail("language.ini: character %r is shown but not in SymbolList" % ch)
+    widths = []
     for r in range(1, rows + 1):
         key = ("line0%d_width" if r < 10 else "line%d_width") % r
         v = keys.get(key)
         if v is None:
             fail("language.ini: %s missing" % key)
+            widths += [0.0] * cols
             continue
         parts = v.split(",")
         if len(parts) != cols:
@@ -721,6 +723,16 @@ def check_language(game, menus):
         for piece in parts:
             if not scan("%f", piece) or not 0 < float(piece) <= 16:
                 fail("language.ini: %s width %r is not a number in 0..16" % (key, piece))
+            widths.append(float(piece) / 16 if scan("%f", piece) else 0.0)
+    # A blank advances half a cell, and the glyph after it steps half the blank
+    # again: between two words the blank adds 3/4 of a cell less half the letter
+    # before. After an "n" that must read as one word gap: about half an "n", as
+    # in the font itself, not a whole one.
+    n = symbols.find("n")
+    if 0 <= n < len(widths) and widths[n] > 0:
+        gap = (0.75 - widths[n] / 2) / widths[n]
+        if not 0.33 <= gap <= 0.67:
+            fail("language.ini: a blank after 'n' is %.2f of an 'n' wide, not about half" % gap)
     # fonts: grid cells of equal size, the same shape in both images (they share the
     # widths), glyphs present where SymbolList says and inside the drawn part of their cell
     cells = {}
