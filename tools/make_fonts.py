@@ -15,9 +15,11 @@ How the game draws a glyph decides the art:
 - Only part of each cell is shown: the top 8% and the right 6% are cut, and
   the source rectangle is truncated to whole pixels, so a glyph must lie
   inside those pixels. Every glyph is checked against them here.
-- A character outside SymbolList (the blank) advances half a cell, so the
-  cell is as narrow as a word gap of the font allows: two blanks wide. The few
-  glyphs wider than the shown part are narrowed to fit it.
+- A character outside SymbolList (the blank) advances half a cell, and the
+  glyph after it half of that again: between two words a blank adds three
+  quarters of a cell less half the letter before it. The cell is narrow
+  enough for that to be the font's own word gap after an "n"; the few glyphs
+  wider than the shown part are narrowed to fit it.
 - Menu texts are drawn down to 18 pixels high from the 29 shown rows of a
   font_all cell. The dot of "i" and "j" stands far enough above its stem that
   a sample falls into the gap at that scale.
@@ -36,7 +38,7 @@ ROW, COL = 16, 8
 SYMBOLS = ("ABCDEFGHIJKLMNOPQRSTUVWXYZ" "abcdefghijklmnopqrstuvwxyz" "0123456789"
            ".,:;!?#_-'()/+*%&@\"=<>[]\\^$~{}|`")
 # font_all: the font size fills the shown rows of a 32-pixel cell; the width
-# makes half a cell (the blank) about as wide as the font's own word gap.
+# makes a blank between two words about as wide as the font's own word gap.
 CELL_W, CELL_H, SIZE = 22, 32, 23
 OUTLINE = (10, 14, 30, 170)
 # Rows the dot of "i" and "j" is raised by in font_all, so that three rows
@@ -68,7 +70,7 @@ def shown_box(p, cell_w, cell_h):
 
 def glyph_mask(ch, fnt, dot_lift):
     """The glyph's coverage on a canvas wide enough for any glyph, its origin
-    at (ORIGIN x, ORIGIN y) on the baseline."""
+    (on the baseline) at twice the font size across and down."""
     canvas = Image.new("L", (fnt.size * 4, fnt.size * 4), 0)
     origin = fnt.size * 2
     ImageDraw.Draw(canvas).text((origin, origin), ch, font=fnt, fill=255, anchor="ls")
