@@ -247,9 +247,14 @@ TEST(LoadXMLMenu, FilesThatCannotBeReadKeepTheScreenAndLogFailed) {
         bool exists;
         std::string contents;
     } cases[] = {
-        {"missing", false, ""}, {"malformed", true, "<Screen><Button name=\"x\"></Screen>"},
-        {"empty", true, ""},    {"binary", true, std::string("\x01\xff\xfe\x00<\x80Screen", 13)},
+        {"missing", false, ""},
+        {"malformed", true, "<Screen><Button name=\"x\"></Screen>"},
+        {"empty", true, ""},
+        {"binary", true, std::string("\x01\xff\xfe\x00<\x80Screen", 13)},
         {"folder", true, ""},
+        // Files cut off after the first byte of a UTF-8 character.
+        {"cut-in-a-name", true, "<?xml version=\"1.0\"?>\n<Screen><Button na\xe2"},
+        {"cut-in-a-value", true, "<Screen xc=\"0.5\" bgImage=\"Graphics\\menu\xf0"},
     };
     for (const Case& c : cases) {
         std::string path = std::string(c.name) + ".xml";
