@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/GameDriver.h"
 #include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -108,6 +110,55 @@ TEST_F(StageMap, ClosedStagesCarryTheirMarkRightOfAndAboveTheirCentre) {
             EXPECT_NEAR(marks[i].second, (button->yc - button->height / 6.0) * 600.0, 1.5) << name;
         }
     }
+}
+
+// A map file may give its stage buttons and actions any number: one that
+// names no stage of the map is a closed stage, even for a player who has
+// opened them all.
+TEST(StageMapFile, NumbersThatNameNoStageAreClosedStages) {
+    CopyGameData();
+    const std::string path = "Menu/English/menu-map.xml";
+    std::string map = ReadTextFile(path);
+    for (const auto& [from, to] :
+         {std::pair{"Stage1\"", "Stage-2147483648\""}, std::pair{"Stage2\"", "Stage2147483647\""},
+          std::pair{"Stage3\"", "Stage99999999999\""}}) {
+        for (size_t at = map.find(from); at != std::string::npos; at = map.find(from, at)) {
+            map.replace(at, std::strlen(from), to);
+        }
+    }
+    WriteTextFile(path, map);
+    auto* sounds = new RecordingSounds;  // owned by the game
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start(sounds));
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    driver.Game().player.missionReached = 3;
+    driver.Game().player.stageReached = 4;
+    for (const char* button :
+         {"btnStage-2147483648", "btnStage2147483647", "btnStage99999999999"}) {
+        SetApplicationMode(GAME_SELECTION);
+        sounds->plays.clear();
+        ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, button));
+        EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION) << button;
+        size_t sorries = 0;
+        for (unsigned id : sounds->plays) {
+            sorries +=
+                std::string(gMusicManager.GetSoundPath(id)).find("sorry") != std::string::npos;
+        }
+        EXPECT_EQ(sorries, 1u) << button;
+    }
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage4"));
+    EXPECT_EQ(CurrentApplicationMode, GAME) << "the other stages still open";
+
+    SetApplicationMode(GAME_SELECTION);
+    Sexy::RecordingGraphics graphics;
+    driver.App().SetTestGraphics(&graphics);
+    driver.Step();
+    driver.App().SetTestGraphics(nullptr);
+    size_t marks = 0;
+    for (const Sexy::RecordingGraphics::Call& call : graphics.Calls()) {
+        marks += call.image && call.image == GetTexture("Graphics\\x.png");
+    }
+    EXPECT_EQ(marks, 3u) << "the three buttons carry the lock mark";
 }
 
 TEST_F(StageMap, KeysTypedDuringPlayReachTheGameAndF1StillTogglesTheOverlay) {
