@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/MusicManager.h"
+#include "engine/Settings.h"
 #include "engine/XMLMenu.h"
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
+#include "game/PlayerList.h"
 #include "platform/Image.h"
 #include "platform/KeyCodes.h"
 #include "support/GameDriver.h"
@@ -159,6 +162,33 @@ TEST(StageMapFile, NumbersThatNameNoStageAreClosedStages) {
         marks += call.image && call.image == GetTexture("Graphics\\x.png");
     }
     EXPECT_EQ(marks, 3u) << "the three buttons carry the lock mark";
+}
+
+// A damaged "players.ini" may hold any progress: at the low end of the range
+// it opens no stage, at the high end every one.
+TEST(StageMapFile, StoredProgressAtTheEndsOfTheRange) {
+    CopyGameData();
+    struct Case {
+        int32_t reached, stage;
+        bool open;
+    };
+    for (Case c : {Case{INT32_MIN, INT32_MIN, false}, Case{INT32_MAX, INT32_MIN, true}}) {
+        PlayerRecord player;
+        player.name = "Ada";
+        player.difficulty = 1;
+        player.missionReached = c.reached;
+        player.stageReached = c.stage;
+        const PlayersBlock block = EncodePlayers({player});
+        ASSERT_TRUE(
+            WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
+        auto* sounds = new RecordingSounds;  // owned by the game
+        GameDriver driver;
+        ASSERT_TRUE(driver.Start(sounds));
+        ASSERT_EQ(driver.Game().player.missionReached, c.reached);
+        ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+        ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage9"));
+        EXPECT_EQ(CurrentApplicationMode, c.open ? GAME : GAME_SELECTION) << c.reached;
+    }
 }
 
 TEST_F(StageMap, KeysTypedDuringPlayReachTheGameAndF1StillTogglesTheOverlay) {
