@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/BitmapFont.h"
@@ -105,18 +107,12 @@ void DrawMessageLog(CGame& game) {
 }
 
 // A ball that enters at the left edge at a random height and falls to the
-// right at half a unit per unit across. One that the full board refuses is
-// dropped, since nothing would own it.
+// right at half a unit per unit across.
 void AddMenuBall(CGame& game) {
     const float height = static_cast<float>(RandomInt(0, 100));
-    auto* ball =
-        new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height, kMenuBallSpeed, 0, 0, -1.0f);
-    if (!ball) return;
-    if (!game.addObject(ball)) {
-        delete ball;
-        return;
-    }
-    game.balls.push_back(ball);
+    std::unique_ptr<CBall> ball(new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height,
+                                                         kMenuBallSpeed, 0, 0, -1.0f));
+    if (ball) game.addBall(std::move(ball));
 }
 
 void FormatPlayTime(char (&text)[kTextCell], float playTime) {

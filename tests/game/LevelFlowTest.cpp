@@ -49,7 +49,7 @@ public:
     void InPlay() {
         MakePaddle();
         AddPanelRunner();
-        mGame->addBrick(new TestTarget("brick", nullptr));
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
         BricksLeft = 1;
         mGame->lives = 3;
         mGame->GameMode = BEGIN;
@@ -80,7 +80,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"PREPARE_LEVEL goes on while an appearance runs",
          [](LevelFlow& t) {
              t.AddPanelRunner();
-             t.mGame->addEffect(new CRobotAppear(10.0f, 50.0f, 65.0f));
+             t.mGame->addEffect(game_test::Owned(new CRobotAppear(10.0f, 50.0f, 65.0f)));
              t.MakePaddle();
              t.mGame->GameMode = PREPARE_LEVEL;
              t.mGame->robotsShown = 1;
@@ -368,12 +368,12 @@ TEST_F(LevelFlow, StartingALevelEmptiesTheBoardAndResetsThePlayClocks) {
 
 TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
     AddPanelRunner();
-    for (int i = 0; i < 3; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 3; ++i) mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     auto* waiting = new TestTarget("waiting robot", &mDeleted);
     waiting->x = 20.0f;
     mGame->pendingRobots.push_back(waiting);
     auto* playing = new TestTarget("robot", nullptr);
-    mGame->addBrick(playing);  // the robots in play sit in the master list too
+    mGame->addBrick(game_test::Owned(playing));  // the robots in play sit in the master list too
     mGame->bricks.pop_back();
     mGame->robots.push_back(playing);
     FieldBorders.push_back(5.0f);
@@ -433,7 +433,7 @@ TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
 TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
     AddPanelRunner();
     auto* brick = new TestTarget("brick", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     CBall* ball = AddBall(30.0f, 30.0f, 0.5f);
     mGame->GameMode = PREPARE_LEVEL;
     const float runnerY = mGame->effects[0]->y;
@@ -446,7 +446,8 @@ TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
 
 TEST_F(LevelFlow, SpaceEndsThePreparationAtOnceAfterHalfASecond) {
     AddPanelRunner();
-    for (int i = 0; i < 30; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 30; ++i)
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     mGame->GameMode = PREPARE_LEVEL;
     Press(Sexy::KEYCODE_SPACE);
     int frames = 0;
@@ -553,14 +554,14 @@ TEST_F(LevelFlow, ACompletedLevelEmptiesTheBoardAndThePaddleFliesAway) {
     InPlay();
     mGame->Intermission = 0.03f;
     auto* brick = new VanishingTarget("vanishing", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     auto* robot = new VanishingTarget("robot", nullptr);
-    mGame->addObject(robot);
+    mGame->addObject(game_test::Owned(robot));
     mGame->robots.push_back(robot);
     auto* shot = new TestObject("shot", &mDeleted);
-    mGame->addShot(shot);
+    mGame->addShot(game_test::Owned(shot));
     auto* bonus = new TestBonus("bonus", &mDeleted);
-    mGame->addBonus(bonus);
+    mGame->addBonus(game_test::Owned(bonus));
     FieldBorders.push_back(5.0f);
     mGame->device->gun = DeviceComplex::GUN_BULLETS;
     BricksLeft = 0;
