@@ -15,3 +15,6 @@ enum LogFlags : uint32_t {
 // call of the run. The file is opened and closed for every entry.
 void WriteLog(const char* text, uint32_t flags);
 void WriteLog(const std::string& text);
+
+// A line of the framework about a bad file, timed, among the game's own.
+void LogFrameworkLine(const char* line);

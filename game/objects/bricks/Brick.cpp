@@ -10,8 +10,6 @@
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/particles/Flame.h"
 
-int32_t BricksLeft = 0;
-
 namespace {
 
 constexpr float kStillPeriod = 0.1f;

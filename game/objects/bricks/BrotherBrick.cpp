@@ -4,9 +4,6 @@
 
 #include "game/Game.h"
 
-int32_t BrotherCount = 0;
-std::vector<CBrotherBrick*> BrotherBricks;
-
 namespace {
 
 constexpr int32_t kGroupScore = 10;
