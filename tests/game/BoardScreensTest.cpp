@@ -14,7 +14,7 @@
 #include "game/Game.h"
 #include "game/SceneTestData.h"
 #include "game/objects/balls/Ball.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +29,7 @@ void WriteScreen(const char* file, const char* image) {
                       image + "\"/>");
 }
 
-class BoardScreens : public testing::Test {
+class BoardScreens : public HeadlessGame {
 protected:
     void SetUp() override {
         WriteTextFile("config.ini",
@@ -40,11 +40,7 @@ protected:
         WriteScreen("menu-pause.xml", "Graphics\\m_pause.png");
         WriteScreen("menu-game-over.xml", "Graphics\\m_over.png");
         WriteScreen("menu-game-complete.xml", "Graphics\\m_complete.png");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        StartApp();
         ASSERT_NE(gGame, nullptr);
         ASSERT_NE(app->GetBoardWidget(), nullptr);
         FrameStep = 0.0f;
@@ -52,8 +48,7 @@ protected:
     }
     void TearDown() override {
         ShowFrameRate = 0;
-        app.reset();
-        FieldBorders.clear();
+        StopApp();
     }
 
     Strings DrawFrame() {
@@ -67,7 +62,6 @@ protected:
         gGame->addObject(ball);
     }
 
-    std::unique_ptr<CApplication> app;
     Sexy::RecordingGraphics recorder;
 };
 
