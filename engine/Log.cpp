@@ -1,3 +1,4 @@
+// The entries of "app.log", and the framework's lines among them.
 #include "engine/Log.h"
 
 #include <cstdio>

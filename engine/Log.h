@@ -1,4 +1,5 @@
 #pragma once
+// The game's log, "app.log".
 #include <cstdint>
 #include <string>
 

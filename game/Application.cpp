@@ -1,3 +1,4 @@
+// The application's start-up, loading behind the intro screen and shut-down.
 #include "game/Application.h"
 
 #include <cstdio>

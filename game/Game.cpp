@@ -1,3 +1,4 @@
+// The game object's state and settings, the registry of board objects and the blasts.
 #include "game/Game.h"
 
 #include <algorithm>

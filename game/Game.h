@@ -1,4 +1,5 @@
 #pragma once
+// The game object: the game in progress, its settings and the registry of the board.
 #include <cstdint>
 #include <deque>
 #include <string>

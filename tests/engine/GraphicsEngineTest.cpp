@@ -1,3 +1,4 @@
+// The engine's drawing: the client size, the texture table and the draws that sprites become.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The sound events: their names, files and plays, and the volumes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

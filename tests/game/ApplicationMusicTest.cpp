@@ -1,3 +1,4 @@
+// The application's music and sounds: the theme, the missing theme and the loading of sounds.
 #include <gtest/gtest.h>
 
 #include <memory>

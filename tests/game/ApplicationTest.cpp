@@ -1,3 +1,4 @@
+// The application: its first start, screen options, log and loading, and the board widget.
 #include <gtest/gtest.h>
 
 #include <memory>

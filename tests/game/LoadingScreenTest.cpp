@@ -1,3 +1,4 @@
+// The loading screen: the preloaded images, the bar, the frame rate and the cursor.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The game driven through input events at a fixed pace.
 #include "support/GameDriver.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// What every brick shares: its box, wobble and run, fuse, answers to hits and count.
 #include "game/objects/bricks/Brick.h"
 
 #include <cmath>

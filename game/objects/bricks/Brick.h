@@ -1,4 +1,5 @@
 #pragma once
+// The brick, the base of every brick kind.
 #include <cstdint>
 #include <string>
 #include <vector>

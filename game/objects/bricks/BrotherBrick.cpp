@@ -1,3 +1,4 @@
+// The brother bricks: the look each hit switches, and the group that falls at once.
 #include "game/objects/bricks/BrotherBrick.h"
 
 #include <algorithm>

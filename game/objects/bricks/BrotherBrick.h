@@ -1,4 +1,5 @@
 #pragma once
+// The brother brick and the fall of its group.
 #include <cstdint>
 #include <string>
 #include <vector>
