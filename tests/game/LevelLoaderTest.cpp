@@ -36,14 +36,12 @@ namespace {
 class LevelLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }
     void TearDown() override {
         gGame = nullptr;
         mGame.reset();
-        FieldBorders.clear();
     }
 
     void WriteMission(int mission, const std::string& text) {
