@@ -411,9 +411,9 @@ def mission2():
         7, 12, 7, 17, "u", 0.06).robot("RobotFires 1 0.12 2 (2,9) -(12,9) 300"))
     L.append(Level("Brother bridge").map(20, [
         "hhhhhhhhhhhhhhh",
-        "n.n.n.n.n.n.n.n",
+        "..n.....n.....n",
         "uuuuuuu4uuuuuuu",
-        ".n.n.n.n.n.n.n.",
+        "n.....n.....n..",
         "ppppppp%ppppppp",
     ]).robot("Robots 1 0.1 2 (1,11) -(13,11)"))
     L.append(Level("Hidden fortress").map(21, [
@@ -522,8 +522,9 @@ def mission2():
         "uuuuuuuuuuuuuuu",
         "...............",
         "...............",
-        "qqqqqqq%qqqqqqq",
-        "qqqqqqqqqqqqqqq",
+        "qqqqqq...qqqqqq",
+        "...............",
+        "qqqq...%...qqqq",
     ]).robot("RobotFires 1 0.1 2 (1,12) -(13,12) 300"))
     L.append(Level("Skull").map(21, centred([
         ".WWWWWWWWW.", "WWWWWWWWWWW", "WW...W...WW", "WW...W...WW", "WWWWW1WWWWW",
@@ -556,7 +557,7 @@ def mission2():
     L.append(Level("Mission 2 finale").say("Hold on to your shield").map(21, [
         "#hhhhhhhhhhhhh#",
         "hzzzzzzzzzzzzzh",
-        "hx.nnnnnnnnn.xh",
+        "hx.n.n.n.n.n.xh",
         "h4...........%h",
         "hhhhhh...hhhhhh",
         "ppp.........ppp",
@@ -627,7 +628,7 @@ def mission3():
         "uxuxuxuxuxuxuxu",
         "xuxuxux4xuxuxux",
         "hhhhhhhhhhhhhhh",
-        "nnnnn.....nnnnn",
+        "n.n.n.....n.n.n",
     ]).robot("RobotBombs 1 -0.18 2 (13,21) -(13,21) 300").robot(
         "RobotFires 1 0.1 2 (1,11) -(13,11) 300"))
     L.append(Level("Jellyfish").map(21, centred([
@@ -662,12 +663,12 @@ def mission3():
         1, 16, 13, 16, "h", 0.1).move(13, 15, 1, 15, "x", 0.1).move(
         3, 13, 11, 13, "%", 0.06).robot("RobotFireb 2 0.08 4 (3,10) -(11,10) 250"))
     L.append(Level("Brother maze").map(21, [
-        "#######.#######",
-        "#nnnnnn.nnnnnn#",
-        "#.###########.#",
-        "#.#hhhh4hhhh#.#",
-        "#.#h%hhhh1hh#.#",
-        "#.###.....###.#",
+        "###############",
+        "#..nnn...nnn..#",
+        "#..###...###..#",
+        "#..#hhh4hhh#..#",
+        "#..#h%hhh1h#..#",
+        "#..###...###..#",
         "#.............#",
     ]).robot("RobotOkrs 1 0.15 2 (2,9) -(12,9)"))
     L.append(Level("Meteor shower").map(21, [
@@ -693,7 +694,8 @@ def mission3():
         "#h4h#h%h#h&h#hh",
         "#hhh#hhh#hhh#hh",
         "#...#...#...#..",
-        "qqqqqqqqqqqqqqq",
+        "...............",
+        "qqq..qqqqq..qqq",
     ]).robot("Robotb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 3 (11,9) -(3,9) 250"))
     L.append(Level("Spiral arm").map(21, [
@@ -752,8 +754,9 @@ def mission3():
         "RobotFireb 2 0.1 5 (11,13) -(3,13) 200").robot(
         "Robotb 2 0.12 5 (3,10) -(11,10)").robot("RobotBombb 2 -0.12 4 (13,21) -(13,21) 300"))
     L.append(Level("Shattered").map(21, [
-        "pqpqpqpqpqpqpqp",
-        "qpqpqpq4qpqpqpq",
+        "ppppppppppppppp",
+        "...............",
+        "q.q.q.q4q.q.q.q",
         "hhhhhhhhhhhhhhh",
         "...............",
         "pqpqpqp%pqpqpqp",
@@ -790,7 +793,7 @@ def mission3():
     L.append(Level("Storm").map(21, [
         "zxzxzxzxzxzxzxz",
         "hhhhhhh4hhhhhhh",
-        "nnnnnnnnnnnnnnn",
+        "n..n..n.n..n..n",
         "hhhhhhh%hhhhhhh",
     ]).move(0, 14, 14, 14, "x", 0.15).robot("RobotBombb 2 0.12 5 (1,21) -(1,21) 250").robot(
         "RobotBombs 1 -0.2 3 (13,21) -(13,21) 250").robot(
@@ -809,7 +812,7 @@ def mission3():
         "#h#h#h#h#h#h#h#",
         "hzzzzzzzzzzzzzh",
         "hxhhhhh1hhhhhxh",
-        "hhnnnnnnnnnnnhh",
+        "hhn.n.n.n.n.nhh",
         "hh4hh$&=@hh%hhh",
         "ppppppp.ppppppp",
     ]).move(1, 15, 13, 15, "#", 0.1).move(13, 14, 1, 14, "h", 0.12).robot(
