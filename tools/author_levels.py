@@ -240,7 +240,7 @@ def mission1():
         "u4uuuuu.uuuuu%u",
         "...............",
         "...............",
-        "qqqqqq...qqqqqq",
+        "..qqqq...qqqq..",
     ]).robot("RobotOkrs 1 0.1 3 (2,10) -(12,10)"))
     L.append(Level("Pine tree").map(22, centred([
         "Y", "GGG", "GG1GG", "GGG", "GGGGG", "GGG!GGG", "GGGGG", "GGGGGGG", "GGGGGGGGG",
@@ -417,12 +417,12 @@ def mission2():
         "ppppppp%ppppppp",
     ]).robot("Robots 1 0.1 2 (1,11) -(13,11)"))
     L.append(Level("Hidden fortress").map(21, [
-        "#ttttttttttttt#",
-        "#t###########t#",
-        "#t#hhhh1hhhh#t#",
-        "#t#h4hhhh%hh#t#",
-        "#t####...####t#",
-        "#t...........t#",
+        "###ttttttttt###",
+        ".t#.........#t.",
+        ".t#hhhh1hhhh#t.",
+        ".t#h4hhhh%hh#t.",
+        ".t#.........#t.",
+        ".t...........t.",
         "...............",
     ]))
     L.append(Level("Flames").map(21, [
@@ -474,7 +474,7 @@ def mission2():
         "#hhh#.....#hhh#",
         "#h4h#..x..#h%h#",
         "#hhh#.xux.#hhh#",
-        "##.##..x..##.##",
+        "#...#..x..#...#",
     ]).move(2, 13, 12, 13, "u", 0.1).robot("RobotFires 1 0.1 2 (6,10) -(8,10)-(8,12)-(6,12) 250"))
     L.append(Level("Gauntlet").map(21, [
         "hhhhhhhhhhhhhhh",
@@ -619,7 +619,7 @@ def mission3():
         "#hhhhhhhhhhhhh#",
         "#h$hhhh1hhhh9h#",
         "#hhhhhhhhhhhhh#",
-        "#####.....#####",
+        "##...........##",
         "...............",
         "zzzzzzz%zzzzzzz",
     ]).robot("RobotOkrb 2 0.1 5 (3,12) -(11,12)"))
@@ -664,11 +664,11 @@ def mission3():
         3, 13, 11, 13, "%", 0.06).robot("RobotFireb 2 0.08 4 (3,10) -(11,10) 250"))
     L.append(Level("Brother maze").map(21, [
         "###############",
-        "#..nnn...nnn..#",
-        "#..###...###..#",
+        "#....nn.nn....#",
+        "#..##.....##..#",
         "#..#hhh4hhh#..#",
         "#..#h%hhh1h#..#",
-        "#..###...###..#",
+        "#..#.......#..#",
         "#.............#",
     ]).robot("RobotOkrs 1 0.15 2 (2,9) -(12,9)"))
     L.append(Level("Meteor shower").map(21, [
@@ -743,7 +743,7 @@ def mission3():
         "###hhhhhhhhh###",
         "#hhhhhh4hhhhhh#",
         "#h%hhhhhhhh&hh#",
-        "###.........###",
+        "#.............#",
     ]).move(3, 17, 11, 17, "#", 0.05).move(11, 15, 3, 15, "h", 0.1).robot(
         "RobotFireb 2 0.1 5 (3,12) -(11,12) 200").robot("RobotBombs 1 0.18 2 (1,21) -(1,21) 250"))
     L.append(Level("Sentinels").map(21, [
