@@ -187,7 +187,7 @@ def mission1():
         "#hhh#.....#hhh#",
         "#h%h#uuuuu#h4h#",
         "#hhh#u1u7u#hhh#",
-        "##.##uuuuu##.##",
+        "#...#uuuuu#...#",
         "...............",
         "YYYYYYYYYYYYYYY",
     ]))
@@ -204,7 +204,7 @@ def mission1():
     L.append(Level("Brothers in arms").say("Brother bricks fall together").map(19, [
         "hhhhhhhhhhhhhhh",
         "u.............u",
-        "u..nnnnnnnnn..u",
+        "u..n.n.n.n.n..u",
         "u.............u",
         "uuuuuu4u7uuuuuu",
     ]))
@@ -289,13 +289,12 @@ def mission1():
     ]).robot("Robots 1 0.1 2 (1,10) -(13,10)"))
     L.append(Level("Maze").say("Find the way in").map(21, [
         "###############",
-        "#uuuuuuuuuuuuu#",
-        "#u###########u#",
-        "#u#uuu1uuuuu#u#",
-        "#u#u#######u#u#",
-        "#u#u#u4u%u#u#u#",
-        "#uuu.uuuuu.uuu#",
-        "#####.....#####",
+        ".uuuuuuuuuuuuu.",
+        ".u#.........#u.",
+        ".u#uuu1uuuuu#u.",
+        ".u#.#.....#.#u.",
+        ".u#u#u4u%u#u#u.",
+        ".uuu.uuuuu.uuu.",
     ]))
     L.append(Level("Crossroads").map(21, [
         "......hhh......",
@@ -522,7 +521,7 @@ def mission2():
         "uuuuuuuuuuuuuuu",
         "...............",
         "...............",
-        "qqqqqq...qqqqqq",
+        "qqqqq.....qqqqq",
         "...............",
         "qqqq...%...qqqq",
     ]).robot("RobotFires 1 0.1 2 (1,12) -(13,12) 300"))
@@ -539,11 +538,11 @@ def mission2():
         "RobotOkrs 1 0.15 2 (2,10) -(12,10)"))
     L.append(Level("Citadel").map(21, [
         "#.#.#.#.#.#.#.#",
-        "hhhhhhhhhhhhhhh",
-        "h#hhhhh4hhhhh#h",
+        "h#hhhhhhhhhhh#h",
+        "hhhhhhh4hhhhhhh",
         "hhhhhxxxxxhhhhh",
         "hh%hhhhhhhhh&hh",
-        "#hhhh#...#hhhh#",
+        ".hhhh.....hhhh.",
     ]).robot("RobotOkrb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 2 (11,9) -(3,9) 250"))
     L.append(Level("Swarm").map(21, [
