@@ -637,9 +637,9 @@ def mission3():
     L.append(Level("Iron cross").map(21, [
         "....##hhh##....",
         "....#hhhhh#....",
-        "##..hhh4hhh..##",
+        ".#..hhh4hhh..#.",
         "hhhhhhh%hhhhhhh",
-        "##..hhhhhhh..##",
+        ".#..hhhhhhh..#.",
         "....#hhhhh#....",
         "....##h.h##....",
     ]).robot("RobotOkrb 2 0.12 5 (2,10) -(12,10)").robot(
@@ -725,9 +725,17 @@ def mission3():
         "h.h.h.h%h.h.h.h",
     ]).move(0, 15, 14, 15, "#", 0.1).robot("RobotFireb 2 0.1 4 (2,11) -(12,11) 200").robot(
         "Robots 1 0.15 2 (12,8) -(2,8)"))
-    L.append(Level("Eclipse").map(21, centred([
-        "...WWWWW...", ".WWW#####WW", "WW##hhhh##W", "W##hh1hhh##", "W##hhhhhh#W",
-        "WW##hhhh##W", ".WWW#..#WW.", "...WW.WW..."])).robot(
+    L.append(Level("Eclipse").map(21, [
+        ".....WWWWW.....",
+        "...WWW...WWW...",
+        "..WW.#####.WW..",
+        ".WW.##hhh##.WW.",
+        ".W..#hh1hh#..W.",
+        ".W..#hhhhh#..W.",
+        ".WW.#hhhhh#.WW.",
+        "..WW.......WW..",
+        "...WWW...WWW...",
+    ]).robot(
         "RobotFireb 2 0.1 5 (2,9) -(12,9) 200").robot("RobotBombb 2 0.12 4 (1,21) -(1,21) 300"))
     # --- levels 21-30 ---
     L.append(Level("Hive").map(21, [
@@ -763,7 +771,7 @@ def mission3():
         "RobotOkrs 1 0.18 3 (13,9) -(1,9)"))
     L.append(Level("Black hole").map(21, [
         "aaaaaaaaaaaaaaa",
-        "at###########ta",
+        "at#.........#ta",
         "at#hhhhhhhhh#ta",
         "at#hxxx1xxxh#ta",
         "at#hhh4%hhhh#ta",
@@ -782,11 +790,11 @@ def mission3():
         "......###......",
         ".....#hhh#.....",
         "....#hh$hh#....",
-        "###hhhhhhhhh###",
+        "##.hhhhhhhhh.##",
         "#hhhh1hhh4hhhh#",
-        "###hhhhhhhhh###",
-        "....#hh%hh#....",
-        ".....#h.h#.....",
+        "##.hhhhhhhhh.##",
+        ".....hh%hh.....",
+        "......h.h......",
     ]).robot("RobotOkrb 2 0.12 6 (3,11) -(11,11)").robot(
         "RobotFireb 2 0.1 5 (11,8) -(3,8) 200"))
     L.append(Level("Storm").map(21, [
