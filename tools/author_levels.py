@@ -410,9 +410,9 @@ def mission2():
         7, 12, 7, 17, "u", 0.06).robot("RobotFires 1 0.12 2 (2,9) -(12,9) 300"))
     L.append(Level("Brother bridge").map(20, [
         "hhhhhhhhhhhhhhh",
-        "..n.....n.....n",
+        "...n.......n...",
         "uuuuuuu4uuuuuuu",
-        "n.....n.....n..",
+        ".....n...n.....",
         "ppppppp%ppppppp",
     ]).robot("Robots 1 0.1 2 (1,11) -(13,11)"))
     L.append(Level("Hidden fortress").map(21, [
@@ -811,7 +811,7 @@ def mission3():
         "#hzzzzz4zzzzzh#",
         "#hhhhhhhhhhhhh#",
         "#h&hhh...hhh%h#",
-        "###.........###",
+        "#.............#",
     ]).robot("RobotOkrb 2 0.12 6 (3,13) -(11,13)").robot(
         "RobotFireb 2 0.12 5 (11,10) -(3,10) 180").robot(
         "RobotOkrs 1 0.18 3 (2,8) -(12,8)"))
