@@ -12,4 +12,6 @@ struct CGameTestAccess {
     static float gameCompleteClock(const CGame& game) { return game.gameCompleteClock; }
     // The key typed last during play.
     static int32_t lastKeyTyped(const CGame& game) { return game.keyWindow[3]; }
+    // A serve as the frame of its game mode makes it.
+    static void serveBall(CGame& game) { game.serveBall(); }
 };
