@@ -38,7 +38,6 @@ struct FileStamp {
     bool operator==(const FileStamp& other) const {
         return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs;
     }
-    bool operator!=(const FileStamp& other) const { return !(*this == other); }
 };
 FileStamp StampOf(const std::string& gamePath);
 
