@@ -1,3 +1,4 @@
+// The engine's drawing: the client size, the texture table and the draws that sprites become.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
@@ -70,7 +72,7 @@ TEST_F(GraphicsEngineTest, ClientSizeIsTheLogicalWindow) {
     EXPECT_EQ(height, 0);
 }
 
-TEST_F(GraphicsEngineTest, WorkedExampleStretchesIntoTheTruncatedRectangle) {
+TEST_F(GraphicsEngineTest, StretchedSpriteCoversItsShareOfTheWindowCentredOnItsPoint) {
     EXPECT_EQ(DrawSprite(&mImage, 0.5f, 0.75f, 0.25f, 0.1f, 0, 0, 1, 1, kNoTint, 0, 0), 0);
     const auto& call = OnlyCall();
     EXPECT_EQ(call.name, "DrawImageStretched");
@@ -365,6 +367,14 @@ void SetFileTime(const std::string& path, int seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
+// The image loader's lines, one for each file it refused to decode.
+std::string refusals;
+
+void CaptureRefusal(const char* line) {
+    refusals += line;
+    refusals += "\n";
+}
+
 }  // namespace
 
 // A damaged image asked for at every frame is decoded once, and again only
@@ -373,13 +383,15 @@ TEST_F(GraphicsEngineTest, ADamagedImageIsReadAgainOnlyWhenItsFileChanged) {
     const std::string gif = "GIF89a-not-an-image-the-game-reads";
     const std::string refused = "Image refused: 'Graphics/back.png'";
     const std::string failed = " : Loading image: 'Graphics\\back.png' ... FAILED\n";
+    refusals.clear();
+    Sexy::SetDiagnosticSink(CaptureRefusal);
     WriteTextFile("Graphics/back.png", gif);
     SetFileTime("Graphics/back.png", 0);
     for (int frame = 0; frame < 100; ++frame) {
         EXPECT_EQ(GetTexture("Graphics\\back.png"), nullptr);
     }
     LoadTexture("Graphics\\", "back.png");
-    EXPECT_EQ(CountOf(Log(), refused), 1u) << "decoded once";
+    EXPECT_EQ(CountOf(refusals, refused), 1u) << "decoded once";
     EXPECT_EQ(CountOf(Log(), failed), 1u);
 
     struct Case {
@@ -396,7 +408,7 @@ TEST_F(GraphicsEngineTest, ADamagedImageIsReadAgainOnlyWhenItsFileChanged) {
         WriteTextFile("Graphics/back.png", c.content);
         SetFileTime("Graphics/back.png", c.time);
         for (int frame = 0; frame < 10; ++frame) GetTexture("Graphics\\back.png");
-        EXPECT_EQ(CountOf(Log(), refused), c.reads) << c.change;
+        EXPECT_EQ(CountOf(refusals, refused), c.reads) << c.change;
         EXPECT_EQ(CountOf(Log(), failed), c.reads) << c.change;
     }
 
@@ -405,6 +417,7 @@ TEST_F(GraphicsEngineTest, ADamagedImageIsReadAgainOnlyWhenItsFileChanged) {
     SetFileTime("Graphics/back.png", 1);
     EXPECT_NE(GetTexture("Graphics\\back.png"), nullptr) << "a mended file loads";
     EXPECT_EQ(GraphicsEngine.GetTextureCount(), 1u);
+    Sexy::SetDiagnosticSink(nullptr);
 }
 
 TEST_F(GraphicsEngineTest, FullTableRefusesNewNamesAndStillFindsOldOnes) {

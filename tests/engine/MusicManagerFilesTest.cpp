@@ -1,3 +1,4 @@
+// Sound events on real sound files: the damaged ones logged, the rest loaded.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The sound device under a burst of effects, without a device, and at an abrupt exit.
 #include <gtest/gtest.h>
 
 #include <chrono>
