@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,14 +49,30 @@ public:
                                  float defaultValue);
     static void loadIntSetting(const char* section, const char* key, int* value, int defaultValue);
 
-    // Registration: true when the object entered the master list (and its own
-    // list), which owns it from then on. A refused object is in no list and
-    // stays the caller's: the caller deletes it.
-    bool addObject(CEntity* object);
-    bool addBrick(CTarget* brick);
-    bool addShot(CGameObject* shot);
-    bool addEffect(CGameObject* effect);
-    bool addBonus(CGameObject* bonus);
+    // The board's contents (bricks, shots, effects, bonuses) leave the master
+    // list's last place to a ball, so that a serve always finds room. A level
+    // leaves room for play as well: the panel runner, the paddle's three parts
+    // and that ball.
+    static constexpr size_t kBallPlaces = 1;
+    static constexpr size_t kPlayPlaces = 5;
+
+    // Registration: the registry owns every object handed to it. True when the
+    // object entered the master list (and its own list); a refused object is
+    // in no list and is deleted here, with the line "Level error: too many
+    // objects." in the log. The lists only point to what the registry owns.
+    bool addObject(std::unique_ptr<CEntity> object);
+    bool addBrick(std::unique_ptr<CTarget> brick);
+    bool addShot(std::unique_ptr<CGameObject> shot);
+    bool addEffect(std::unique_ptr<CGameObject> effect);
+    bool addBonus(std::unique_ptr<CGameObject> bonus);
+    bool addBall(std::unique_ptr<CGameObject> ball);
+    // A paddle cannot play without its parts: a part always enters the master
+    // list, even past its last place, where the refusal is still logged and the
+    // result is false. The room a level keeps for play makes that the rare case.
+    bool addDevicePart(std::unique_ptr<CEntity> part);
+    // Whether a level file may place one more brick or robot and still leave
+    // room for play; when it may not, the refusal is logged.
+    bool levelHasRoom();
 
     void removeObject(CEntity* object);
     void removeBall(CGameObject* ball);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/BitmapFont.h"
+#include "engine/BoundedNumbers.h"
 #include "engine/GraphicsEngine.h"
 #include "engine/Random.h"
 #include "engine/TextCell.h"
@@ -104,18 +107,12 @@ void DrawMessageLog(CGame& game) {
 }
 
 // A ball that enters at the left edge at a random height and falls to the
-// right at half a unit per unit across. One that the full board refuses is
-// dropped, since nothing would own it.
+// right at half a unit per unit across.
 void AddMenuBall(CGame& game) {
     const float height = static_cast<float>(RandomInt(0, 100));
-    auto* ball =
-        new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height, kMenuBallSpeed, 0, 0, -1.0f);
-    if (!ball) return;
-    if (!game.addObject(ball)) {
-        delete ball;
-        return;
-    }
-    game.balls.push_back(ball);
+    std::unique_ptr<CBall> ball(new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height,
+                                                         kMenuBallSpeed, 0, 0, -1.0f));
+    if (ball) game.addBall(std::move(ball));
 }
 
 void FormatPlayTime(char (&text)[kTextCell], float playTime) {
@@ -180,7 +177,7 @@ void CGame::drawStatistics() {
     FormatNumber(value, score);
     DrawPanelLine(statLabels[STAT_SCORE], 0.835f, 0.54f, value, 0.96f, 0.557f);
     const float speed = balls.empty() ? 0.0f : static_cast<CBall*>(balls[0])->speedFunctor.speed;
-    FormatNumber(value, static_cast<int32_t>(speed * 100.0f));
+    FormatNumber(value, TruncToInt32(speed * 100.0f));
     DrawPanelLine(statLabels[STAT_SPEED], 0.835f, 0.605f, value, 0.96f, 0.622f);
     FormatNumber(value, lives);
     DrawPanelLine(statLabels[STAT_LIVES], 0.835f, 0.67f, value, 0.96f, 0.687f);

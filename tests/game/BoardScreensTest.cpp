@@ -3,6 +3,7 @@
 // and the screens over it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/SceneTestData.h"
 #include "game/objects/balls/Ball.h"
 #include "support/HeadlessApp.h"
@@ -44,6 +46,9 @@ protected:
         StartHeadless(*app);
         app->StartLoadingThread();
         app->WaitForLoadingThread();
+        // The main menu adds a ball at one draw in a hundred; from this seed
+        // the frames here add none.
+        std::srand(1);
         app->Step();
         ASSERT_NE(gGame, nullptr);
         ASSERT_NE(app->GetBoardWidget(), nullptr);
@@ -63,8 +68,7 @@ protected:
     }
     void AddBall(float x, float y) {
         CBall* ball = scene_test::NewBall(x, y, 0.4f);
-        gGame->balls.push_back(ball);
-        gGame->addObject(ball);
+        gGame->addBall(game_test::Owned(ball));
     }
 
     std::unique_ptr<CApplication> app;
@@ -72,7 +76,7 @@ protected:
 };
 
 TEST_F(BoardScreens, EachModeDrawsItsScreensInOrder) {
-    gGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f));
+    gGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
     AddBall(40.0f, 20.0f);
     const Strings scene = {"background1", "brick", "ball",     "topwall",
                            "leftwall",    "stats", "font_stat"};
@@ -120,7 +124,7 @@ TEST_F(BoardScreens, MainMenuDrawsItsBallsOverTheMenuAndTheWelcome) {
 }
 
 TEST_F(BoardScreens, UndefinedGameModeEndsTheFrameWithoutTheOverlay) {
-    gGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f));
+    gGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
     CurrentApplicationMode = GAME;
     ShowFrameRate = 1;
     gGame->GameMode = PLAY;

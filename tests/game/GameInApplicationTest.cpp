@@ -67,7 +67,7 @@ protected:
 TEST_F(GameInApplication, InitCreatesTheGameWithTheOptionsMouseSpeedAndTheEndDeletesIt) {
     EXPECT_FLOAT_EQ(gGame->mouseSensitivity, 0.75f);
     game_test::DeleteRecord deleted;
-    gGame->addObject(new game_test::TestObject("ball", &deleted));
+    gGame->addObject(game_test::Owned(new game_test::TestObject("ball", &deleted)));
     app.reset();
     EXPECT_EQ(gGame, nullptr);
     EXPECT_EQ(deleted, (game_test::DeleteRecord{"ball"}));
@@ -132,7 +132,7 @@ TEST_F(GameInApplication, ResumeGoesBackToPlay) {
 
 TEST_F(GameInApplication, EndingFromThePauseClearsTheBoardAndEntersTheScore) {
     game_test::DeleteRecord deleted;
-    gGame->addBrick(new game_test::TestTarget("brick", &deleted));
+    gGame->addBrick(game_test::Owned(new game_test::TestTarget("brick", &deleted)));
     gGame->player.name = "Anna";
     gGame->player.difficulty = 2;
     gGame->score = 250;

@@ -3,6 +3,7 @@
 // preparation and the serve, the paddle's leave and the end screens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     void InPlay() {
         MakePaddle();
         AddPanelRunner();
-        mGame->addBrick(new TestTarget("brick", nullptr));
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
         BricksLeft = 1;
         mGame->lives = 3;
         mGame->GameMode = BEGIN;
@@ -79,7 +80,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"PREPARE_LEVEL goes on while an appearance runs",
          [](LevelFlow& t) {
              t.AddPanelRunner();
-             t.mGame->addEffect(new CRobotAppear(10.0f, 50.0f, 65.0f));
+             t.mGame->addEffect(game_test::Owned(new CRobotAppear(10.0f, 50.0f, 65.0f)));
              t.MakePaddle();
              t.mGame->GameMode = PREPARE_LEVEL;
              t.mGame->robotsShown = 1;
@@ -230,6 +231,8 @@ TEST_F(LevelFlow, ACompletedLevelOpensStagesAndMissionsByItsNumber) {
         {2, 1, 1, 30, 2, 1, 2, 1, START_LEVEL},
         {2, 2, 1, 10, 2, 2, 1, 11, START_LEVEL},
         {3, 1, 2, 30, 3, 1, 3, 1, START_LEVEL},
+        {3, 2, 1, 30, 3, 2, 2, 1, START_LEVEL},
+        {2, 3, 1, 30, 2, 3, 2, 1, START_LEVEL},
         // A stage already open stays open.
         {2, 3, 2, 10, 2, 3, 2, 11, START_LEVEL},
         {3, 3, 3, 20, 3, 3, 3, 21, START_LEVEL},
@@ -289,7 +292,11 @@ TEST_F(LevelFlow, TheStagesOpenAreThoseBelowTheProgress) {
     };
     for (Case c : {Case{1, 1, "100000000"}, Case{1, 2, "110000000"}, Case{1, 3, "111000000"},
                    Case{2, 1, "111100000"}, Case{2, 3, "111111000"}, Case{3, 2, "111111110"},
-                   Case{3, 4, "111111111"}}) {
+                   Case{3, 4, "111111111"},
+                   // A damaged "players.ini" may hold any progress.
+                   Case{INT32_MIN, INT32_MIN, "000000000"}, Case{1, INT32_MIN, "000000000"},
+                   Case{INT32_MAX, INT32_MIN, "111111111"}, Case{3, INT32_MAX, "111111111"},
+                   Case{INT32_MIN, INT32_MAX, "000000000"}}) {
         mGame->player.missionReached = c.reached;
         mGame->player.stageReached = c.stage;
         std::string open;
@@ -361,12 +368,12 @@ TEST_F(LevelFlow, StartingALevelEmptiesTheBoardAndResetsThePlayClocks) {
 
 TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
     AddPanelRunner();
-    for (int i = 0; i < 3; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 3; ++i) mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     auto* waiting = new TestTarget("waiting robot", &mDeleted);
     waiting->x = 20.0f;
     mGame->pendingRobots.push_back(waiting);
     auto* playing = new TestTarget("robot", nullptr);
-    mGame->addBrick(playing);  // the robots in play sit in the master list too
+    mGame->addBrick(game_test::Owned(playing));  // the robots in play sit in the master list too
     mGame->bricks.pop_back();
     mGame->robots.push_back(playing);
     FieldBorders.push_back(5.0f);
@@ -426,7 +433,7 @@ TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
 TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
     AddPanelRunner();
     auto* brick = new TestTarget("brick", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     CBall* ball = AddBall(30.0f, 30.0f, 0.5f);
     mGame->GameMode = PREPARE_LEVEL;
     const float runnerY = mGame->effects[0]->y;
@@ -439,7 +446,8 @@ TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
 
 TEST_F(LevelFlow, SpaceEndsThePreparationAtOnceAfterHalfASecond) {
     AddPanelRunner();
-    for (int i = 0; i < 30; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 30; ++i)
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     mGame->GameMode = PREPARE_LEVEL;
     Press(Sexy::KEYCODE_SPACE);
     int frames = 0;
@@ -546,14 +554,14 @@ TEST_F(LevelFlow, ACompletedLevelEmptiesTheBoardAndThePaddleFliesAway) {
     InPlay();
     mGame->Intermission = 0.03f;
     auto* brick = new VanishingTarget("vanishing", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     auto* robot = new VanishingTarget("robot", nullptr);
-    mGame->addObject(robot);
+    mGame->addObject(game_test::Owned(robot));
     mGame->robots.push_back(robot);
     auto* shot = new TestObject("shot", &mDeleted);
-    mGame->addShot(shot);
+    mGame->addShot(game_test::Owned(shot));
     auto* bonus = new TestBonus("bonus", &mDeleted);
-    mGame->addBonus(bonus);
+    mGame->addBonus(game_test::Owned(bonus));
     FieldBorders.push_back(5.0f);
     mGame->device->gun = DeviceComplex::GUN_BULLETS;
     BricksLeft = 0;

@@ -1,5 +1,7 @@
 #include "game/objects/bricks/BombBrick.h"
 
+#include <memory>
+
 #include "engine/MusicManager.h"
 #include "game/Game.h"
 #include "game/objects/effects/Explosion.h"
@@ -23,9 +25,8 @@ void CBombBrick::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += kHalfScore;
     PlaySoundEvent("explode.wav");
-    CExplosion* explosion =
-        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod);
-    if (!gGame->addEffect(explosion)) delete explosion;
+    gGame->addEffect(std::make_unique<CExplosion>(x, y, z, "Graphics\\explosion.jpg",
+                                                  kExplosionSize, kExplosionFramePeriod));
     gGame->explodeAt(x, y, false);
     emitFlame();
     dead = 1;

@@ -1,5 +1,8 @@
 #include "game/objects/bricks/SurpriseBrick.h"
 
+#include <memory>
+#include <utility>
+
 #include "game/Game.h"
 #include "game/objects/bonuses/BigBonus.h"
 #include "game/objects/bonuses/BulletBonus.h"
@@ -96,6 +99,6 @@ void CSurpriseBrick::destroy() {
 }
 
 void CSurpriseBrick::dropSurprise() {
-    CBonus* bonus = MakeBonus(bonusName, x, y, z);
-    if (bonus && !gGame->addBonus(bonus)) delete bonus;
+    std::unique_ptr<CBonus> bonus(MakeBonus(bonusName, x, y, z));
+    if (bonus) gGame->addBonus(std::move(bonus));
 }

@@ -1,5 +1,7 @@
 #include "game/objects/paddle/DeviceBottom.h"
 
+#include <memory>
+
 #include "engine/Random.h"
 #include "game/Game.h"
 #include "game/objects/effects/Flash.h"
@@ -23,6 +25,6 @@ void CDeviceBottom::tick(float) {
     if (!paddle || !paddle->top) return;
     if (RandomInt(1, 10) != 1) return;
     float offset = static_cast<float>(RandomInt(0, 60) - 30) * 0.1f;
-    CFlash* flash = new CFlash(offset, paddle->top->y + kFlashHeight, z - kFlashDepth);
-    if (!gGame->addEffect(flash)) delete flash;
+    gGame->addEffect(
+        std::make_unique<CFlash>(offset, paddle->top->y + kFlashHeight, z - kFlashDepth));
 }

@@ -88,7 +88,3 @@ int32_t CBullet::hitTest(CTarget* target) {
 void CBullet::playSound() {
     PlaySoundEvent("bullet.wav");
 }
-
-void LaunchShot(CBullet* shot) {
-    if (!gGame->addShot(shot)) delete shot;
-}

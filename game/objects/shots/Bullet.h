@@ -39,6 +39,3 @@ protected:
     // The list test of a shot that ends at its first hit.
     int32_t hitFirst(const std::vector<CTarget*>& targets);
 };
-
-// Hands a new shot to the game; one that a full board refuses is deleted.
-void LaunchShot(CBullet* shot);

@@ -21,6 +21,7 @@
 #include "engine/LangText.h"
 #include "engine/MusicManager.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/EffectQuality.h"
 #include "game/objects/SpeedFunctor.h"
 #include "game/objects/balls/Ball.h"
@@ -94,19 +95,19 @@ public:
     // The board owns what is placed, dropped or made from here on.
     template <typename Brick>
     Brick* Place(Brick* brick) {
-        EXPECT_TRUE(mGame->addBrick(brick));
+        EXPECT_TRUE(mGame->addBrick(game_test::Owned(brick)));
         return brick;
     }
     // A robot that plays from the start, owned by the master list.
     template <typename Robot>
     Robot* PlaceRobot(Robot* robot) {
         mGame->robots.push_back(robot);
-        EXPECT_TRUE(mGame->addObject(robot));
+        EXPECT_TRUE(mGame->addObject(game_test::Owned(robot)));
         return robot;
     }
     template <typename Bonus>
     Bonus* Drop(Bonus* bonus) {
-        EXPECT_TRUE(mGame->addBonus(bonus));
+        EXPECT_TRUE(mGame->addBonus(game_test::Owned(bonus)));
         return bonus;
     }
     // The paddle at rest unless told otherwise, its top's point at (x, 10.3):
@@ -121,8 +122,7 @@ public:
     // A ball registered as the serve registers it; the game owns it.
     CBall* AddBall(float x, float y, float slope = 0.0f, int32_t held = 0) {
         auto* ball = new CBall(x, y, slope, y - slope * x, 0.4f, held, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(game_test::Owned(ball));
         return ball;
     }
 
