@@ -1,3 +1,4 @@
+// The game object's state and settings, the registry of board objects and the blasts.
 #include "game/Game.h"
 
 #include <algorithm>
@@ -21,13 +22,9 @@
 #include "game/objects/paddle/DeviceComplex.h"
 
 CGame* gGame = nullptr;
-std::vector<float> FieldBorders;
 
 namespace {
 
-constexpr float kLeftWall = 3.0f;
-constexpr float kTopWall = 87.0f;
-constexpr float kRightWall = 84.5f;
 // Where the purge puts a destroyed brick or robot: outside the field, where no
 // ball or shot meets it, until the board is cleared.
 constexpr float kOutOfPlayX = 200.0f;
@@ -63,9 +60,7 @@ const char* DifficultyButtonName(int difficulty) {
 }  // namespace
 
 CGame::CGame(uint32_t) {
-    FieldBorders.push_back(kLeftWall);
-    FieldBorders.push_back(kTopWall);
-    FieldBorders.push_back(kRightWall);
+    ResetBoardState(BoardWalls::kNew);
     loadSettings();
     ballKind = 0;  // the usual ball
     startBallSpeed = 0.4f;
@@ -284,14 +279,12 @@ void CGame::clear() {
     for (CEntity* system : particleSystems) delete system;
     particleSystems.clear();
 
-    BricksLeft = 0;
-    BrotherCount = 0;
-
     if (device) {
         device->releaseParts();
         delete device;
         device = nullptr;
     }
+    ResetBoardState(BoardWalls::kKept);
 }
 
 // ---- Blasts ----

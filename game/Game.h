@@ -1,4 +1,5 @@
 #pragma once
+// The game object: the game in progress, its settings and the registry of the board.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/TextCell.h"
 #include "game/PlayerRecord.h"
+#include "game/objects/BoardState.h"
 
 class CEntity;
 class CGameObject;
@@ -24,10 +26,6 @@ enum GameMode : int32_t {
     NEXT_LEVEL = 6,
     BEGIN = 7,
 };
-
-// The walls of the field in board units: left x, top y, right x and, only while
-// the Wall bonus holds, the bottom y.
-extern std::vector<float> FieldBorders;
 
 // The game object: the game in progress, the gameplay settings of "config.ini"
 // and the registry of every object on the board.
@@ -83,7 +81,8 @@ public:
     // Takes the dead bricks and robots out of play and deletes the dead shots
     // and particle systems.
     void removeDeadObjects();
-    // Empties the board: every object, message and particle system goes.
+    // Empties the board: every object, message and particle system goes, and
+    // the brick counts start again; the walls stay.
     void clear();
 
     // ---- Blasts (the bomb brick's, the fire ball's, the missile's) ----
@@ -111,24 +110,6 @@ public:
     // A ball fell out of the field: it is deleted. With it the last ball, the
     // player loses a life and is served again, or the game is over.
     void ballLost(CGameObject* ball);
-    // The handlers of the GameMode states.
-    void startLevel();
-    void advanceLevel();
-    void serveBall();
-    void playFrame();
-    void prepareLevelFrame();
-    void deviceLeaveFrame();
-    void gameOverFrame();
-    void gameCompleteFrame();
-    // Parts of the handlers.
-    void prepareStep();
-    void showRobotsAppearing();
-    void updateEffectsAndParticles(float dt);
-    void removeEveryBall();
-    void flyAwayFrame();
-    void endScreenFrame(float& clock, const char* messageKey, const char* sound);
-    // The preparation's clocks and counts back to their start.
-    void resetPreparation();
     // A game at its end: the board is cleared and the score goes to the table
     // of the player's difficulty, then the scores or the main menu show.
     void enterScore();
@@ -261,6 +242,34 @@ public:
     float mouseSensitivity = 0.0f;
     int32_t optionsFromPause = 0;
 
+private:
+    // The tests' window on the run-long clocks below.
+    friend struct CGameTestAccess;
+
+    void loadSettings();
+    void takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets);
+
+    // The handlers of the GameMode states.
+    void startLevel();
+    void advanceLevel();
+    void serveBall();
+    void playFrame();
+    void prepareLevelFrame();
+    void deviceLeaveFrame();
+    void gameOverFrame();
+    void gameCompleteFrame();
+    // Parts of the handlers.
+    void prepareStep();
+    void showRobotsAppearing();
+    void updateEffectsAndParticles(float dt);
+    void removeEveryBall();
+    void flyAwayFrame();
+    void endScreenFrame(float& clock, const char* messageKey, const char* sound);
+    // The preparation's clocks and counts back to their start.
+    void resetPreparation();
+    // The message log's typing step, then its lines.
+    void drawMessageLog();
+
     // Kept for the whole run; no game start resets them.
     float preparationInterval = 0.01f;  // seconds between two preparation steps
     float leaveWait = 0.0f;             // seconds before DEVICE_LEAVE acts
@@ -270,10 +279,6 @@ public:
     float gameCompleteClock = 0.0f;
     int32_t keyWindow[4] = {};  // the last four keys typed during play, oldest first
     float typingClock = 0.0f;   // frame time since the message log's last typing step
-
-private:
-    void loadSettings();
-    void takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets);
 };
 
 // The one game object; null until the application's Init creates it.

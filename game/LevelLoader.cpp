@@ -1,3 +1,4 @@
+// The level loader: a level of a mission file built into bricks, robots and instructions.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

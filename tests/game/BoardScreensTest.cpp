@@ -16,7 +16,7 @@
 #include "game/GameTestObjects.h"
 #include "game/SceneTestData.h"
 #include "game/objects/balls/Ball.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
@@ -31,7 +31,7 @@ void WriteScreen(const char* file, const char* image) {
                       image + "\"/>");
 }
 
-class BoardScreens : public testing::Test {
+class BoardScreens : public HeadlessGame {
 protected:
     void SetUp() override {
         WriteTextFile("config.ini",
@@ -42,10 +42,7 @@ protected:
         WriteScreen("menu-pause.xml", "Graphics\\m_pause.png");
         WriteScreen("menu-game-over.xml", "Graphics\\m_over.png");
         WriteScreen("menu-game-complete.xml", "Graphics\\m_complete.png");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
+        StartApp({AppStage::kLoaded});
         // The main menu adds a ball at one draw in a hundred; from this seed
         // the frames here add none.
         std::srand(1);
@@ -57,8 +54,7 @@ protected:
     }
     void TearDown() override {
         ShowFrameRate = 0;
-        app.reset();
-        FieldBorders.clear();
+        StopApp();
     }
 
     Strings DrawFrame() {
@@ -71,7 +67,6 @@ protected:
         gGame->addBall(game_test::Owned(ball));
     }
 
-    std::unique_ptr<CApplication> app;
     Sexy::RecordingGraphics recorder;
 };
 

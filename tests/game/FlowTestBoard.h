@@ -51,7 +51,6 @@ public:
         gGame = nullptr;
         mGame.reset();
         Sexy::ReleaseAllKeys();
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
         PlayerRecord guest;
@@ -62,7 +61,6 @@ public:
         gPlayerList.records = {guest};
         gPlayerList.current = 0;
         mGame->player = guest;
-        BricksLeft = 0;
         FrameStep = 0.01f;
         CurrentApplicationMode = GAME;
     }

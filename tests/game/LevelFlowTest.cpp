@@ -10,6 +10,7 @@
 
 #include "engine/HighScores.h"
 #include "game/FlowTestBoard.h"
+#include "game/GameTestAccess.h"
 #include "game/GameTestObjects.h"
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/effects/Effect.h"
@@ -54,6 +55,11 @@ public:
         mGame->lives = 3;
         mGame->GameMode = BEGIN;
         Frames(1);
+    }
+    // The paddle's leave acts at its next frame.
+    void EndTheLeaveWait() {
+        CGameTestAccess::leaveWaitTaken(*mGame) = true;
+        CGameTestAccess::leaveWait(*mGame) = 0.0f;
     }
     DeleteRecord mDeleted;
 };
@@ -116,8 +122,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"a lost paddle with lives left serves again",
          [](LevelFlow& t) {
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
              BricksLeft = 3;
              t.mGame->lives = 1;
          },
@@ -125,8 +130,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"a lost paddle without lives ends the game",
          [](LevelFlow& t) {
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
              BricksLeft = 3;
              t.mGame->lives = 0;
          },
@@ -135,16 +139,14 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
          [](LevelFlow& t) {
              t.MakePaddle().setPosition(44.0f, 108.5f, 65.0f);
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
          },
          NEXT_LEVEL},
         {"the paddle still in the field flies on",
          [](LevelFlow& t) {
              t.MakePaddle().setPosition(44.0f, 108.0f, 65.0f);
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
          },
          DEVICE_LEAVE},
         {"NEXT_LEVEL starts the next level",
@@ -532,7 +534,7 @@ TEST_F(LevelFlow, ALostPaddleWaitsWhilePlayGoesOnThenServesAgain) {
     }
     EXPECT_NEAR(frames, 6, 1) << "Intermission at the first leave of the run";
     EXPECT_EQ(mGame->GameMode, BEGIN);
-    EXPECT_FLOAT_EQ(mGame->leaveWait, 2.0f);
+    EXPECT_FLOAT_EQ(CGameTestAccess::leaveWait(*mGame), 2.0f);
     EXPECT_EQ(Count(TakeSounds(), "shipprepare.wav"), 0u) << "only after a completed level";
     EXPECT_GT(mGame->playTime, 0.04f) << "play went on during the wait";
 }
@@ -542,8 +544,8 @@ TEST_F(LevelFlow, ALostPaddleWithoutLivesEndsTheGameAfterTheWait) {
     mGame->lives = 1;
     mGame->loseLife();
     EXPECT_EQ(mGame->lives, 0);
-    mGame->leaveWaitTaken = true;
-    mGame->leaveWait = 0.015f;
+    CGameTestAccess::leaveWaitTaken(*mGame) = true;
+    CGameTestAccess::leaveWait(*mGame) = 0.015f;
     Frames(2);
     EXPECT_EQ(mGame->GameMode, DEVICE_LEAVE);
     Frames(1);
@@ -601,8 +603,8 @@ TEST_F(LevelFlow, ACompletedLevelEmptiesTheBoardAndThePaddleFliesAway) {
     }
     EXPECT_EQ(mGame->GameMode, NEXT_LEVEL);
     EXPECT_GE(mGame->device->top->y + 1.6f, 110.0f);
-    EXPECT_FLOAT_EQ(mGame->leaveWait, mGame->Intermission);
-    EXPECT_EQ(mGame->leaveSoundState, 0);
+    EXPECT_FLOAT_EQ(CGameTestAccess::leaveWait(*mGame), mGame->Intermission);
+    EXPECT_EQ(CGameTestAccess::leaveSoundState(*mGame), 0);
 }
 
 TEST_F(LevelFlow, TheLeaveWaitIsIntermissionButTwoSecondsAfterALostPaddle) {
@@ -624,8 +626,8 @@ TEST_F(LevelFlow, TheLeaveWaitIsIntermissionButTwoSecondsAfterALostPaddle) {
         }
         ASSERT_EQ(mGame->GameMode, DEVICE_LEAVE);
         Frames(1);  // the first frame of the leave
-        EXPECT_NEAR(mGame->leaveWait + static_cast<float>(mGame->frameTime), step.expectedWait,
-                    1e-4f)
+        EXPECT_NEAR(CGameTestAccess::leaveWait(*mGame) + static_cast<float>(mGame->frameTime),
+                    step.expectedWait, 1e-4f)
             << step.levelComplete;
         int frames = 0;
         while (mGame->GameMode == DEVICE_LEAVE && frames < 20000) {
@@ -674,8 +676,8 @@ TEST_F(LevelFlow, TheEndScreensLastThreeSecondsThenTheScoreGoesToThePlayersTable
         EXPECT_EQ(CurrentApplicationMode, c.expectedApplicationMode) << c.score;
         EXPECT_EQ(mGame->device, nullptr);
         EXPECT_TRUE(mGame->balls.empty());
-        EXPECT_EQ(mGame->gameOverClock, 0.0f);
-        EXPECT_EQ(mGame->gameCompleteClock, 0.0f);
+        EXPECT_EQ(CGameTestAccess::gameOverClock(*mGame), 0.0f);
+        EXPECT_EQ(CGameTestAccess::gameCompleteClock(*mGame), 0.0f);
         EXPECT_EQ(gHighScores.CurrentList(), c.difficulty);
         for (int list = 0; list < 3; ++list) {
             const bool entered = list == c.difficulty && c.score > 0;

@@ -39,14 +39,12 @@ constexpr size_t kLevelLimit = CGame::kMaxObjects - CGame::kPlayPlaces;
 class LevelLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }
     void TearDown() override {
         gGame = nullptr;
         mGame.reset();
-        FieldBorders.clear();
     }
 
     void WriteMission(int mission, const std::string& text) {

@@ -42,7 +42,6 @@ protected:
         // The panel's labels are read when the game object is made.
         gGame = nullptr;
         mGame.reset();
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }

@@ -1,3 +1,4 @@
+// The bomb brick: it goes off at any hit and lights the fuses around it.
 #include "game/objects/bricks/BombBrick.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The surprise brick: its bonus falls at the first hit, the second destroys it.
 #include "game/objects/bricks/SurpriseBrick.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The paddle's bottom part and the flashes it lights.
 #include "game/objects/paddle/DeviceBottom.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The paddle: its parts, moves, sizes, bounce slope, gun, magnet, shield and drawing.
 #include "game/objects/paddle/DeviceComplex.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+// The player's paddle.
 #include <array>
 #include <cstdint>
 #include <vector>

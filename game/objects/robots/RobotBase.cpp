@@ -1,3 +1,4 @@
+// What every robot shares: its box, the hits it takes, its end and its drawing.
 #include "game/objects/robots/RobotBase.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The bomb robot: its flight across the field, its bombs and its returns.
 #include "game/objects/robots/RobotBomb.h"
 
 #include <cmath>

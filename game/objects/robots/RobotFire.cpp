@@ -1,3 +1,4 @@
+// The firing robot and the bullets it shoots at the paddle.
 #include "game/objects/robots/RobotFire.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The bullet's flight in half-unit steps and the first target it meets.
 #include "game/objects/shots/Bullet.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's bullet, the base of every shot.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -22,6 +22,7 @@
 #include "engine/MusicManager.h"
 #include "game/Game.h"
 #include "game/GameTestObjects.h"
+#include "game/objects/BoardState.h"
 #include "game/objects/EffectQuality.h"
 #include "game/objects/SpeedFunctor.h"
 #include "game/objects/balls/Ball.h"
@@ -42,7 +43,6 @@ inline uint32_t TestClock() {
     return gClockMs;
 }
 
-// Seeds the generator so that the draws that follow pass the test.
 // A speed functor as its owner made it.
 struct SpeedFunctorValues {
     float speed, previousStep, maximum, minimum, changeLimit, timeUnit;
@@ -57,6 +57,7 @@ inline void ExpectSpeedFunctor(const CSpeedFunctor& functor, const SpeedFunctorV
     EXPECT_FLOAT_EQ(functor.timeUnit, expected.timeUnit);
 }
 
+// Seeds the generator so that the draws that follow pass the test.
 inline void SeedSoThat(const std::function<bool()>& draws) {
     for (unsigned seed = 1;; ++seed) {
         std::srand(seed);
@@ -152,10 +153,7 @@ public:
 private:
     static void ResetGlobals() {
         std::srand(1);
-        FieldBorders.clear();
-        BricksLeft = 0;
-        BrotherCount = 0;
-        BrotherBricks.clear();
+        ResetBoardState(BoardWalls::kNew);
         EffectQuality = EffectQualityValues();
         CBall::decorativeTrailTimer = 0.0f;
         gClockMs = 0;

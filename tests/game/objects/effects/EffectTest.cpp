@@ -1,3 +1,4 @@
+// The sprite-sheet effects and the explosions.
 #include "game/objects/effects/Effect.h"
 
 #include <gtest/gtest.h>
