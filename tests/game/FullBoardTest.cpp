@@ -33,7 +33,12 @@ const Operation kOperations[] = {
     {"plasma balls", [](CGame& game) { game.setPlasmaBalls(); }, false},
     {"fire balls", [](CGame& game) { game.setFireBalls(); }, false},
     {"three balls", [](CGame& game) { game.splitBalls(3); }, false},
-    {"serve", [](CGame& game) { game.serveBall(); }, true},
+    {"serve",
+     [](CGame& game) {
+         game.GameMode = BEGIN;
+         game.updateGameMode();
+     },
+     true},
 };
 
 // 599 and 600 objects, and past 600: a full master list that the paddle's

@@ -9,8 +9,8 @@
 //
 // The guided player reads the board only to decide where to move the pointer,
 // as a player looks at the screen; everything it does reaches the game as
-// input. The run over every shipped level is long: it runs only with
-// ORBALO_ALL_LEVELS=1 and prints its table.
+// input. Every shipped level is a test of its own, which writes its row of
+// the table of frames played and lives lost under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -270,9 +270,8 @@ TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
         FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
-        CBall* ball = scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(
+            game_test::Owned(scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed)));
         EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << c.setting;
     }
 }
