@@ -377,13 +377,7 @@ TEST_F(PlayHarness, ACompletedLevelIsLeftInAFewSecondsThenTheNextIsPrepared) {
 
 // The shipped levels that the guided player cannot clear yet, as mission and
 // level: each waits for its rework, and leaves the list once it is cleared.
-const std::set<std::pair<int, int>> kLevelsStillToRework = {
-    {1, 25},  // the last bricks lie at the end of a one-cell corridor of unbreakable bricks
-    {2, 25},  // two full rows of bricks that wear only from above seal the upper field
-    {3, 13},  // the brothers stand in a closed corridor, reached only along their row
-    {3, 16},  // a full row of bricks that wear only from above seals the cages
-    {3, 24},  // each pair of a brick worn from above under one worn from below locks both
-};
+const std::set<std::pair<int, int>> kLevelsStillToRework = {};
 
 // A row of the table of every level's play, written next to the build.
 void WriteLevelRow(int mission, int level, bool cleared, int livesLost, uint64_t frames) {
