@@ -7,10 +7,11 @@
 #
 # TARGET is a name such as LevelPlay or LevelPlayFuzz. Each target starts from
 # its committed corpus (tests/fuzz/corpus/NAME, never written) and its
-# dictionary (tests/fuzz/NAME.dict) when there is one; the inputs it adds and
-# the inputs that failed (crash-*, leak-*, oom-*, timeout-*) go to
-# FOLDER/NAME/. A failing input does not end the run: the fuzzer goes on, so
-# that every target gets its time. Replay one with
+# dictionary (tests/fuzz/NAME.dict) when there is one, and from the inputs an
+# earlier run left in FOLDER/NAME/corpus, where it adds its own. The inputs of
+# this run that failed (crash-*, leak-*, oom-*, slow-unit-*, timeout-*) go to
+# FOLDER/NAME/artifacts. A failing input does not end the run: the fuzzer
+# goes on, so that every target gets its time. Replay one with
 #   build-fuzz/tests/NAMEFuzz FOLDER/NAME/artifacts/crash-...
 set -euo pipefail
 
@@ -22,7 +23,7 @@ while getopts "t:j:o:h" option; do
     t) seconds="$OPTARG" ;;
     j) parallel="$OPTARG" ;;
     o) out="$OPTARG" ;;
-    *) sed -n '2,15p' "$0"; exit 2 ;;
+    *) sed -n '2,16p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -49,7 +50,7 @@ cmake --build "$build" -j6 --target "${targets[@]}"
 run_target() {
   local target="$1" name="${1%Fuzz}"
   local work="$out/$name"
-  rm -rf "$work"
+  rm -rf "$work/artifacts" "$work/tmp"
   mkdir -p "$work/corpus" "$work/artifacts" "$work/tmp"
   local dictionary=()
   [ -f "tests/fuzz/$name.dict" ] && dictionary=("-dict=$source_dir/tests/fuzz/$name.dict")

@@ -79,7 +79,8 @@ int32_t FirstLevel(const std::string& text) {
 }
 
 // A new game of the guest player, at the stage that holds the level, with
-// that level to be built first.
+// that level to be built first. The hard serve is the fastest: the ball meets
+// more of the board in the frames played.
 CGame* StartGame(int32_t level) {
     Sexy::ReleaseAllKeys();
     FieldBorders.clear();
