@@ -121,9 +121,8 @@ void CGame::loadSettings() {
 
 void CGame::loadFloatSetting(const char* section, const char* key, float* value,
                              float defaultValue) {
-    char text[kTextCell];
-    *value = ReadSetting(section, key, text) ? static_cast<float>(std::strtod(text, nullptr))
-                                             : defaultValue;
+    *value = defaultValue;
+    ReadSettingFloat(section, key, value);
 }
 
 void CGame::loadIntSetting(const char* section, const char* key, int* value, int defaultValue) {

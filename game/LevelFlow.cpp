@@ -119,9 +119,13 @@ void CGame::startStage(int32_t mission, int32_t column) {
 bool CGame::isStageOpen(int32_t missionIndex, int32_t columnIndex) const {
     if (missionIndex < 0 || missionIndex >= kMissions) return false;
     if (columnIndex < 0 || columnIndex >= kStagesPerMission) return false;
+    // The progress comes from "players.ini" and may hold any number: only
+    // the indices, bounded above, take part in the arithmetic.
+    const int32_t mission = missionIndex + 1;
+    const int32_t column = columnIndex + 1;
     const int32_t reached = player.missionReached;
     const int32_t stage = player.stageReached;
-    return missionIndex < reached - 1 || (missionIndex == reached - 1 && columnIndex <= stage - 1);
+    return mission < reached || (mission == reached && column <= stage);
 }
 
 void CGame::beginDeviceLeave() {

@@ -178,6 +178,17 @@ std::vector<float> BoardYs(const std::vector<float>& gridYs) {
     return ys;
 }
 
+// A robot is drawn with one square per hit point; a level that gives it more
+// than the row can show plays with the most it can show.
+void BoundHitPoints(RobotLine& line) {
+    if (line.hitPoints <= CRobotBase::kMostHitPointsShown) return;
+    char text[kTextCell];
+    std::snprintf(text, sizeof text, "Level error: robot hit points %d bounded to %d.",
+                  line.hitPoints, CRobotBase::kMostHitPointsShown);
+    WriteLog(text, 0);
+    line.hitPoints = CRobotBase::kMostHitPointsShown;
+}
+
 CTarget* CreateRobot(const RobotLine& line) {
     const float x = GridToBoardX(line.startX);
     const float y = GridToBoardY(line.startY);
@@ -319,6 +330,7 @@ bool CGame::parseBrickLine(const char* line) {
 bool CGame::parseRobotLine(const char* line) {
     RobotLine robotLine;
     if (!line || !ReadRobotLine(line, robotLine)) return false;
+    BoundHitPoints(robotLine);
     // The path robots wait for the first serve of the level and are counted
     // against the limit only then.
     if (robotLine.kind == RobotKind::Plain || robotLine.kind == RobotKind::Fire) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BitmapFont.h"
+#include "engine/BoundedNumbers.h"
 #include "engine/GraphicsEngine.h"
 #include "engine/Random.h"
 #include "engine/TextCell.h"
@@ -180,7 +181,7 @@ void CGame::drawStatistics() {
     FormatNumber(value, score);
     DrawPanelLine(statLabels[STAT_SCORE], 0.835f, 0.54f, value, 0.96f, 0.557f);
     const float speed = balls.empty() ? 0.0f : static_cast<CBall*>(balls[0])->speedFunctor.speed;
-    FormatNumber(value, static_cast<int32_t>(speed * 100.0f));
+    FormatNumber(value, TruncToInt32(speed * 100.0f));
     DrawPanelLine(statLabels[STAT_SPEED], 0.835f, 0.605f, value, 0.96f, 0.622f);
     FormatNumber(value, lives);
     DrawPanelLine(statLabels[STAT_LIVES], 0.835f, 0.67f, value, 0.96f, 0.687f);

@@ -122,9 +122,10 @@ def check_images(game, levels, menus):
         check_image(game, "Graphics\\" + name, size, alpha)
     for m in MISSION_FOLDERS:
         check_image(game, "Graphics\\%s\\background.jpg" % m, (800, 600), False)
-    for f in ("font_all.png", "font_stat.png", "loading_empty.png", "loading_full.png"):
-        size = {"font_all.png": (512, 256), "font_stat.png": (256, 128)}.get(f, (200, 54))
-        check_image(game, "English\\" + f, size, True)
+    for f in ("font_all.png", "font_stat.png"):
+        check_image(game, "English\\" + f, None, True)  # the grid is checked with the language
+    for f in ("loading_empty.png", "loading_full.png"):
+        check_image(game, "English\\" + f, (200, 54), True)
     # bricks and robots the levels use
     for kind, suffix in sorted(levels["brick_kinds"]):
         base = "Surprise" if kind.endswith("Surprise") else kind
@@ -708,11 +709,13 @@ def check_language(game, menus):
     shown |= set("0123456789:,!#_") | set("Guest")
     for ch in sorted(shown - set(symbols) - {" "}):
         fail("language.ini: character %r is shown but not in SymbolList" % ch)
+    widths = []
     for r in range(1, rows + 1):
         key = ("line0%d_width" if r < 10 else "line%d_width") % r
         v = keys.get(key)
         if v is None:
             fail("language.ini: %s missing" % key)
+            widths += [0.0] * cols
             continue
         parts = v.split(",")
         if len(parts) != cols:
@@ -720,23 +723,64 @@ def check_language(game, menus):
         for piece in parts:
             if not scan("%f", piece) or not 0 < float(piece) <= 16:
                 fail("language.ini: %s width %r is not a number in 0..16" % (key, piece))
-    # fonts: grid cells of equal size, glyphs present where SymbolList says
-    for f, cell in (("font_all.png", 32), ("font_stat.png", 16)):
+            widths.append(float(piece) / 16 if scan("%f", piece) else 0.0)
+    # A blank advances half a cell, and the glyph after it steps half the blank
+    # again: between two words the blank adds 3/4 of a cell less half the letter
+    # before. After an "n" that must read as one word gap: about half an "n", as
+    # in the font itself, not a whole one.
+    n = symbols.find("n")
+    if 0 <= n < len(widths) and widths[n] > 0:
+        gap = (0.75 - widths[n] / 2) / widths[n]
+        if not 0.33 <= gap <= 0.67:
+            fail("language.ini: a blank after 'n' is %.2f of an 'n' wide, not about half" % gap)
+    # fonts: grid cells of equal size, the same shape in both images (they share the
+    # widths), glyphs present where SymbolList says and inside the drawn part of their cell
+    cells = {}
+    for f in ("font_all.png", "font_stat.png"):
         p = path(game, "English\\" + f)
         if not os.path.isfile(p):
             continue
         im = Image.open(p).convert("RGBA")
-        if im.size != (cols * cell, rows * cell):
-            continue  # reported by the image check
+        if im.width % cols or im.height % rows:
+            fail("%s: %dx%d is not a grid of %d x %d equal cells" % (f, *im.size, cols, rows))
+            continue
+        cells[f] = (im.width // cols, im.height // rows)
         alpha = im.split()[3]
         for i, ch in enumerate(symbols):
-            box = ((i % cols) * cell, (i // cols) * cell, (i % cols + 1) * cell,
-                   (i // cols + 1) * cell)
-            bb = alpha.crop(box).getbbox()
-            if bb is None:
-                fail("%s: no glyph for %r" % (f, ch))
-            elif bb[2] > cell * 0.94 + 1 or bb[1] < cell * 0.08 - 1:
-                fail("%s: glyph %r reaches the cut margin of its cell" % (f, ch))
+            check_glyph(f, ch, alpha, i % cols, i // cols, cols, rows)
+    if len(cells) == 2:
+        (aw, ah), (sw, sh) = cells["font_all.png"], cells["font_stat.png"]
+        if aw * sh != sw * ah:
+            fail("font_all.png cells %dx%d and font_stat.png cells %dx%d differ in shape"
+                 % (aw, ah, sw, sh))
+
+
+def f32(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def drawn_span(index, count, size, cut_start, cut_end):
+    """The pixels of cell `index` along one axis that the game's font draws: the
+    cell less its cut margins, in single precision, truncated to whole pixels."""
+    start = f32(f32(index + cut_start) / count)
+    end = f32(f32(index + 1 - cut_end) / count)
+    first = int(f32(start * size))
+    return first, first + int(f32(f32(end - start) * size))
+
+
+def check_glyph(f, ch, alpha, col, row, cols, rows):
+    cw, chh = alpha.width // cols, alpha.height // rows
+    cell = (col * cw, row * chh, (col + 1) * cw, (row + 1) * chh)
+    ink = alpha.crop(cell).getbbox()
+    if ink is None:
+        fail("%s: no glyph for %r" % (f, ch))
+        return
+    x0, x1 = drawn_span(col, cols, alpha.width, 0.0, 0.06)
+    y0, y1 = drawn_span(row, rows, alpha.height, 0.08, 0.0)
+    ink = (ink[0] + cell[0], ink[1] + cell[1], ink[2] + cell[0], ink[3] + cell[1])
+    if ink[0] < x0 or ink[1] < y0 or ink[2] > x1 or ink[3] > y1:
+        fail("%s: glyph %r at %s reaches outside the drawn part %s of its cell"
+             % (f, ch, ink, (x0, y0, x1, y1)))
 
 
 # --------------------------------------------------------------------------

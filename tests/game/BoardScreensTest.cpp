@@ -3,6 +3,7 @@
 // and the screens over it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ protected:
         StartHeadless(*app);
         app->StartLoadingThread();
         app->WaitForLoadingThread();
+        // The main menu adds a ball at one draw in a hundred; from this seed
+        // the frames here add none.
+        std::srand(1);
         app->Step();
         ASSERT_NE(gGame, nullptr);
         ASSERT_NE(app->GetBoardWidget(), nullptr);

@@ -3,6 +3,7 @@
 // preparation and the serve, the paddle's leave and the end screens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +231,8 @@ TEST_F(LevelFlow, ACompletedLevelOpensStagesAndMissionsByItsNumber) {
         {2, 1, 1, 30, 2, 1, 2, 1, START_LEVEL},
         {2, 2, 1, 10, 2, 2, 1, 11, START_LEVEL},
         {3, 1, 2, 30, 3, 1, 3, 1, START_LEVEL},
+        {3, 2, 1, 30, 3, 2, 2, 1, START_LEVEL},
+        {2, 3, 1, 30, 2, 3, 2, 1, START_LEVEL},
         // A stage already open stays open.
         {2, 3, 2, 10, 2, 3, 2, 11, START_LEVEL},
         {3, 3, 3, 20, 3, 3, 3, 21, START_LEVEL},
@@ -289,7 +292,11 @@ TEST_F(LevelFlow, TheStagesOpenAreThoseBelowTheProgress) {
     };
     for (Case c : {Case{1, 1, "100000000"}, Case{1, 2, "110000000"}, Case{1, 3, "111000000"},
                    Case{2, 1, "111100000"}, Case{2, 3, "111111000"}, Case{3, 2, "111111110"},
-                   Case{3, 4, "111111111"}}) {
+                   Case{3, 4, "111111111"},
+                   // A damaged "players.ini" may hold any progress.
+                   Case{INT32_MIN, INT32_MIN, "000000000"}, Case{1, INT32_MIN, "000000000"},
+                   Case{INT32_MAX, INT32_MIN, "111111111"}, Case{3, INT32_MAX, "111111111"},
+                   Case{INT32_MIN, INT32_MAX, "000000000"}}) {
         mGame->player.missionReached = c.reached;
         mGame->player.stageReached = c.stage;
         std::string open;

@@ -570,6 +570,30 @@ TEST_F(LevelLoaderTest, RobotLinesBuildTheirRobots) {
     }
 }
 
+// A robot shows one square per hit point in a row across the board: a level
+// gives it at most what that row shows, with a log line, and it plays.
+TEST_F(LevelLoaderTest, RobotHitPointsAreBoundedToTheRowOfSquares) {
+    BuildBlock(
+        "Brick (2, 20) - (6, 20) Usual\n"
+        "RobotOkrs 1 0.3 2147483647 (9,15)-(14,15)-(4,15)\n"
+        "RobotFireb 1 0.2 111 (2,8) -(12,8) 50\n"
+        "RobotBombs 1 0.2 110 (2,8) -(12,8)\n");
+    ASSERT_EQ(mGame->robots.size(), 2u);
+    ASSERT_EQ(mGame->pendingRobots.size(), 1u);
+    EXPECT_EQ(mGame->robots[0]->hitPoints, CRobotBase::kMostHitPointsShown);
+    EXPECT_EQ(mGame->robots[1]->hitPoints, 110);
+    EXPECT_EQ(mGame->pendingRobots[0]->hitPoints, CRobotBase::kMostHitPointsShown);
+    EXPECT_EQ(LogCount("Level error: robot hit points 2147483647 bounded to 110."), 1u);
+    EXPECT_EQ(LogCount("Level error: robot hit points 111 bounded to 110."), 1u);
+    for (CTarget* robot : mGame->robots) robot->draw(0);
+
+    CTarget* robot = mGame->robots[0];
+    for (int hit = 1; hit < CRobotBase::kMostHitPointsShown; ++hit) robot->damage();
+    EXPECT_FALSE(robot->dead);
+    robot->damage();
+    EXPECT_TRUE(robot->dead) << "destroyed by its last hit point";
+}
+
 TEST_F(LevelLoaderTest, RobotLinesThatBuildNothing) {
     BuildBlock(
         "Robots 1 0.08 2 (2 ,10) -(12,10)\nRobotOkrs 1 0.08 2\nRobotOkrs 1 x 2 (1,1)\n"

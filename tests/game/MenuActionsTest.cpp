@@ -16,8 +16,8 @@
 #include "game/objects/EffectQuality.h"
 #include "platform/MusicInterface.h"
 #include "platform/SoundManager.h"
-#include "support/TempFolder.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -63,11 +63,12 @@ void WriteMenus() {
 
 class MenuActions : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start("SfxVolume=0.2\nMusicVolume=0.4\n"); }
+
+    // Starts the game on the menus with these lines under [OPTIONS].
+    void Start(const std::string& options) {
         WriteMenus();
-        WriteTextFile("config.ini",
-                      "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\nSfxVolume=0.2\n"
-                      "MusicVolume=0.4\n");
+        WriteTextFile("config.ini", "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\n" + options);
         CHighScores earlier;
         earlier.AddHighScore(500, "Ada");
         earlier.SelectScoreTable(2);
@@ -131,6 +132,24 @@ TEST_F(MenuActions, MapGoesBackToWhereItCameFrom) {
     Click(0);
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }
+
+// A stored volume that is no number leaves its slider at the default, so the
+// mixer never gets nan or an infinity.
+class StoredVolumes : public MenuActions, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Start(std::string("MusicVolume=") + GetParam() + "\nSfxVolume=" + GetParam() + "\n");
+    }
+};
+
+TEST_P(StoredVolumes, ThatAreNoNumberGiveTheSlidersDefault) {
+    EXPECT_EQ(music->volume, 0.75);
+    EXPECT_EQ(sounds->volume, 0.75);
+    EXPECT_EQ(Options().GetSliderValue("MusicVolume"), 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoNumber, StoredVolumes,
+                         testing::Values("nan", "-nan", "inf", "-inf", "1e39"));
 
 TEST_F(MenuActions, VolumesFollowTheirSliders) {
     // Loading took the stored values.

@@ -254,6 +254,31 @@ TEST_F(SceneDrawing, TimeAndSpeedValues) {
     }
 }
 
+// The serve speeds come from "config.ini": the panel shows any of them within
+// the range of its numbers, and one that is no number serves at the default.
+TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
+    const struct {
+        const char* setting;
+        const char* shown;
+    } cases[] = {
+        {"3e7", "2147483647"}, {"1e30", "2147483647"}, {"inf", "20"}, {"nan", "20"}, {"0.5", "50"},
+    };
+    for (const auto& c : cases) {
+        WriteTextFile("config.ini", std::string("[LANGUAGE]\nName=ENGLISH\n[GAMEPLAY]\n"
+                                                "EasyStartBallSpeed=") +
+                                        c.setting + "\n");
+        gGame = nullptr;
+        mGame.reset();
+        FieldBorders.clear();
+        mGame = std::make_unique<CGame>(0);
+        gGame = mGame.get();
+        CBall* ball = scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed);
+        mGame->balls.push_back(ball);
+        mGame->addObject(ball);
+        EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << c.setting;
+    }
+}
+
 TEST_F(SceneDrawing, LogTypesALineAndMovesItUpWhenTheNextWaits) {
     mGame->frameTime = 0.02;  // above LogDelay: one typing step per frame
     EXPECT_EQ(LogTexts(), Strings{}) << "nothing posted";
