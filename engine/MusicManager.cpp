@@ -1,3 +1,4 @@
+// The sound events: read from "sound.ini", loaded, and played by name.
 #include "engine/MusicManager.h"
 
 #include <cstdio>

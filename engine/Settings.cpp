@@ -1,3 +1,4 @@
+// Reading and writing "config.ini" values and the byte blocks of profile files.
 #include "engine/Settings.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+// The settings of "config.ini" and the byte blocks of the other profile files.
 #include <cstddef>
 #include <string>
 

@@ -1,3 +1,4 @@
+// A menu screen: read from XML, drawn, and answering the pointer and the keys.
 #include "engine/XMLMenu.h"
 
 #include <tinyxml2.h>

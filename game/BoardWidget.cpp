@@ -1,3 +1,4 @@
+// The board widget: the time step, the screen of each mode and the input it passes on.
 #include "game/BoardWidget.h"
 
 #include <cstdio>

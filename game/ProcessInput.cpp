@@ -1,3 +1,4 @@
+// The application's input: each screen's button actions, and the keys and pointer of play.
 #include <cstdio>
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// The sound events: their names, files and plays, and the volumes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,16 +14,11 @@
 #include "platform/MusicInterface.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
+#include "support/RecordingMusic.h"
 #include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-class RecordingMusic : public Sexy::NullMusicInterface {
-public:
-    void SetVolume(double value) override { volume = value; }
-    double volume = -1.0;
-};
 
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;

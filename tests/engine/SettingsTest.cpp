@@ -1,3 +1,4 @@
+// The settings of "config.ini" and the byte blocks of profile files.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Menu screens read from their XML files, broken ones too.
 #include <gtest/gtest.h>
 
 #include <cstring>

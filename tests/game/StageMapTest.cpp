@@ -16,6 +16,7 @@
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
 #include "game/PlayerList.h"
+#include "game/GameTestAccess.h"
 #include "platform/Image.h"
 #include "platform/KeyCodes.h"
 #include "support/GameDriver.h"
@@ -197,7 +198,7 @@ TEST_F(StageMap, KeysTypedDuringPlayReachTheGameAndF1StillTogglesTheOverlay) {
     const int shown = ShowFrameRate;
     driver.Type(std::string(1, static_cast<char>(Sexy::KEYCODE_F1)));
     EXPECT_NE(ShowFrameRate, shown);
-    EXPECT_EQ(game().keyWindow[3], Sexy::KEYCODE_F1);
+    EXPECT_EQ(CGameTestAccess::lastKeyTyped(game()), Sexy::KEYCODE_F1);
     driver.Type("GRUM");
     EXPECT_EQ(game().lives, 6) << "an extra life on Normal's five";
 }

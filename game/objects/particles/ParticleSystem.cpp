@@ -1,3 +1,4 @@
+// Glowing points that age, move and fade, drawn additively.
 #include "game/objects/particles/ParticleSystem.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The robot, the base of every robot kind.
 #include <cstdint>
 #include <string>
 
