@@ -83,7 +83,6 @@ int32_t FirstLevel(const std::string& text) {
 // more of the board in the frames played.
 CGame* StartGame(int32_t level) {
     Sexy::ReleaseAllKeys();
-    FieldBorders.clear();
     clockMs = 100000.0;
     std::srand(kSeed);
     FrameStep = 100.0f / kRefreshRate * 0.01f;
