@@ -98,11 +98,12 @@ void DrawImageText(float x, float y, float size, int32_t color, int flags, const
     float h = size;
     if (flags & FONT_NATIVE_SIZE) {
         if (W > 0 && H > 0) {
-            w = static_cast<float>(iw) / W;
-            h = static_cast<float>(ih) / H;
+            w = static_cast<float>(iw) / static_cast<float>(W);
+            h = static_cast<float>(ih) / static_cast<float>(H);
         }
     } else if (W > 0 && ih > 0) {
-        w = size * iw * H / (static_cast<float>(W) * ih);
+        w = size * static_cast<float>(iw) * static_cast<float>(H) /
+            (static_cast<float>(W) * static_cast<float>(ih));
     }
     float centreX = x + w / 2;
     if (flags & FONT_RIGHT) {
@@ -121,8 +122,8 @@ void DrawGlyphs(float x, float y, float size, int32_t color, int flags, const ch
     GetClientSize(W, H);
     GetImageSize(font, iw, ih);
     if (W <= 0 || H <= 0) return;
-    float cellW = static_cast<float>(iw / SYMBOLS_IN_ROW) / W;
-    float cellH = static_cast<float>(ih / SYMBOLS_IN_COL) / H;
+    float cellW = static_cast<float>(iw / SYMBOLS_IN_ROW) / static_cast<float>(W);
+    float cellH = static_cast<float>(ih / SYMBOLS_IN_COL) / static_cast<float>(H);
     if (cellH <= 0.0f) return;
     float charW = (flags & FONT_NATIVE_SIZE) ? cellW : size * cellW / cellH;
 
@@ -151,13 +152,15 @@ void DrawGlyphs(float x, float y, float size, int32_t color, int flags, const ch
             continue;
         }
         offset += i == 0 ? advances[0] / 2 : (advances[i - 1] + advances[i]) / 2;
-        int column = p % SYMBOLS_IN_ROW;
-        int row = p / SYMBOLS_IN_ROW;
+        const float column = static_cast<float>(p % SYMBOLS_IN_ROW);
+        const float row = static_cast<float>(p / SYMBOLS_IN_ROW);
+        const float columns = static_cast<float>(SYMBOLS_IN_ROW);
+        const float rows = static_cast<float>(SYMBOLS_IN_COL);
         // The top 8% and the right 6% of every cell are margin.
-        float uLeft = static_cast<float>(column) / SYMBOLS_IN_ROW;
-        float uRight = (column + 1 - 0.06f) / SYMBOLS_IN_ROW;
-        float vTop = (row + 0.08f) / SYMBOLS_IN_COL;
-        float vBottom = static_cast<float>(row + 1) / SYMBOLS_IN_COL;
+        float uLeft = column / columns;
+        float uRight = (column + 1 - 0.06f) / columns;
+        float vTop = (row + 0.08f) / rows;
+        float vBottom = (row + 1) / rows;
         DrawSprite(font, start + offset, y, charW, size, uLeft, vTop, uRight, vBottom, color,
                    spriteFlags, 0.0f);
     }

@@ -262,8 +262,10 @@ void CGraphicsEngine::DrawAnimatedSprite(Sexy::Image* image, float x, float y, f
         int imageWidth = 0, imageHeight = 0;
         ::GetImageSize(image, imageWidth, imageHeight);
         if (clientWidth > 0 && clientHeight > 0) {
-            w = static_cast<float>(imageWidth) / columns / clientWidth;
-            h = static_cast<float>(imageHeight) / rows / clientHeight;
+            w = static_cast<float>(imageWidth) / static_cast<float>(columns) /
+                static_cast<float>(clientWidth);
+            h = static_cast<float>(imageHeight) / static_cast<float>(rows) /
+                static_cast<float>(clientHeight);
         }
     }
     DrawSprite(image, x, y, w, h, uv.uLeft, uv.vTop, uv.uRight, uv.vBottom, color, flags, 0.0f);
@@ -278,8 +280,8 @@ int32_t CGraphicsEngine::DrawGauge(Sexy::Image* frameImage, Sexy::Image* fillIma
         int fillWidth = 0, fillHeight = 0;
         ::GetImageSize(fillImage, fillWidth, fillHeight);
         if (clientWidth > 0 && clientHeight > 0) {
-            w = static_cast<float>(fillWidth) / clientWidth;
-            h = static_cast<float>(fillHeight) / clientHeight;
+            w = static_cast<float>(fillWidth) / static_cast<float>(clientWidth);
+            h = static_cast<float>(fillHeight) / static_cast<float>(clientHeight);
         }
         spriteFlags = SPRITE_NATIVE_SIZE;
     }
@@ -363,12 +365,12 @@ UVRect FrameToUV(int frame, int columns, int rows) {
     UVRect uv;
     if (columns <= 0 || rows <= 0 || frame < 1 || frame > columns * rows) return uv;
     int i = frame - 1;
-    int column = i % columns;
-    int row = i / columns;
-    uv.uLeft = static_cast<float>(column) / columns;
-    uv.vTop = static_cast<float>(row) / rows;
-    uv.uRight = static_cast<float>(column + 1) / columns;
-    uv.vBottom = static_cast<float>(row + 1) / rows;
+    const float column = static_cast<float>(i % columns);
+    const float row = static_cast<float>(i / columns);
+    uv.uLeft = column / static_cast<float>(columns);
+    uv.vTop = row / static_cast<float>(rows);
+    uv.uRight = (column + 1) / static_cast<float>(columns);
+    uv.vBottom = (row + 1) / static_cast<float>(rows);
     return uv;
 }
 

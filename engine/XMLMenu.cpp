@@ -156,8 +156,10 @@ bool IsInsideRect(float xc, float yc, float width, float height, int x, int y) {
     float top = yc - height * 0.5f;
     float w = static_cast<float>(clientWidth);
     float h = static_cast<float>(clientHeight);
-    return std::trunc(w * left) < x && x < std::trunc(w * (left + width)) &&
-           std::trunc(h * top) < y && y < std::trunc(h * (top + height));
+    const float px = static_cast<float>(x);
+    const float py = static_cast<float>(y);
+    return std::trunc(w * left) < px && px < std::trunc(w * (left + width)) &&
+           std::trunc(h * top) < py && py < std::trunc(h * (top + height));
 }
 
 // The image's pixel size as a fraction of the client area.

@@ -65,7 +65,9 @@ protected:
     const std::vector<RecordingGraphics::Call>& Calls() const { return mRecorder.Calls(); }
     // Window-relative centre x of a recorded stretched draw.
     static float CentreX(const RecordingGraphics::Call& call) {
-        return (call.dest.mX + call.dest.mWidth * 0.5f + 0.5f) / 800.0f;
+        return (static_cast<float>(call.dest.mX) + static_cast<float>(call.dest.mWidth) * 0.5f +
+                0.5f) /
+               800.0f;
     }
     static float Width(char symbol) {
         return GraphicsEngine.Font().symbolWidths[SymbolIndex(symbol)];

@@ -163,15 +163,18 @@ void BM_HeavyFrame(benchmark::State& state) {
         scene.Target()->Clear();
         DrawSprite(&scene.background, 0.5f, 0.5f, 1, 1, 0, 0, 1, 1, kNoTint, 1, 0);
         for (int i = 0; i < 200; ++i) {
-            DrawSprite(&scene.brick, 0.05f + 0.045f * (i % 20), 0.05f + 0.035f * (i / 20), brickW,
-                       brickH, 0, 0, 1, 1, kNoTint, 1, 0);
+            DrawSprite(&scene.brick, 0.05f + 0.045f * static_cast<float>(i % 20),
+                       0.05f + 0.035f * static_cast<float>(i / 20), brickW, brickH, 0, 0, 1, 1,
+                       kNoTint, 1, 0);
         }
         for (int i = 0; i < 300; ++i) {
-            DrawSprite(&scene.particle, 0.1f + 0.0027f * i, 0.6f + 0.001f * (i % 50), particleW,
-                       particleH, 0, 0, 1, 1, 0x00FFFFFF, 2, 0);
+            DrawSprite(&scene.particle, 0.1f + 0.0027f * static_cast<float>(i),
+                       0.6f + 0.001f * static_cast<float>(i % 50), particleW, particleH, 0, 0, 1, 1,
+                       0x00FFFFFF, 2, 0);
         }
         for (int i = 0; i < 40; ++i) {
-            DrawFontText(0.86f, 0.05f + 0.022f * i, 0.03f, kNoTint, 0, "Score 0012345");
+            DrawFontText(0.86f, 0.05f + 0.022f * static_cast<float>(i), 0.03f, kNoTint, 0,
+                         "Score 0012345");
         }
         scene.Target()->Present();
     }

@@ -53,7 +53,9 @@ protected:
         std::map<int, Row> rows;
         for (const auto& call : graphics.Calls()) {
             if (call.image != GraphicsEngine.Font().fontImage) continue;
-            float y = (call.dest.mY + call.dest.mHeight * 0.5f) / 600.0f;
+            float y =
+                (static_cast<float>(call.dest.mY) + static_cast<float>(call.dest.mHeight) * 0.5f) /
+                600.0f;
             int row = static_cast<int>(std::lround((y - kTop) / (kSize * 1.25f))) - 1;
             Row& r = rows[row];
             ++r.glyphs;

@@ -34,10 +34,10 @@ struct Drawn {
 };
 
 float CentreX(const Sexy::Rect& r) {
-    return (r.mX + r.mWidth * 0.5f) / 800.0f;
+    return (static_cast<float>(r.mX) + static_cast<float>(r.mWidth) * 0.5f) / 800.0f;
 }
 float CentreY(const Sexy::Rect& r) {
-    return (r.mY + r.mHeight * 0.5f) / 600.0f;
+    return (static_cast<float>(r.mY) + static_cast<float>(r.mHeight) * 0.5f) / 600.0f;
 }
 
 }  // namespace

@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
     double seconds = static_cast<double>(bytes / frameBytes) / rate;
     // Resampling may round by a few frames either way.
-    fuzz::Require(clip.FrameCount() <= seconds * Sexy::kMixRate + 64);
+    fuzz::Require(static_cast<double>(clip.FrameCount()) <= seconds * Sexy::kMixRate + 64);
     return 0;
 }

@@ -118,10 +118,11 @@ void Steer(CGame& game, int frame) {
     const bool steering =
         game.GameMode == PREPARE_LEVEL || game.GameMode == PLAY || game.GameMode == DEVICE_LEAVE;
     if (!steering || !game.device || !game.device->top) return;
-    float target = 44.0f + 30.0f * std::sin(frame * 0.05f);
+    float target = 44.0f + 30.0f * std::sin(static_cast<float>(frame) * 0.05f);
     if (!game.balls.empty()) target = static_cast<CEntity*>(game.balls.front())->x;
     const float pixelsPerUnit = (1.0f - kMouseSpeed) * 20.0f;
-    float dx = (target - game.device->top->x) * pixelsPerUnit + 6.0f * std::sin(frame * 0.3f);
+    float dx = (target - game.device->top->x) * pixelsPerUnit +
+               6.0f * std::sin(static_cast<float>(frame) * 0.3f);
     if (!std::isfinite(dx)) dx = 0.0f;
     game.mouseDx = std::max(-kMaxSteer, std::min(kMaxSteer, dx));
 }

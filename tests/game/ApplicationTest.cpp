@@ -191,7 +191,9 @@ std::vector<uint8_t> DamagedGif() {
 
 std::vector<uint8_t> TruncatedPng() {
     std::vector<uint32_t> noise(600 * 600);
-    for (size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | (i * 2654435761u >> 8);
+    for (size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<uint32_t>(0xFF000000u | (i * 2654435761u >> 8));
+    }
     test_images::WritePng("whole.png", 600, 600, noise);
     std::string png = ReadTextFile("whole.png");
     return std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2);

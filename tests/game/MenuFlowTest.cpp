@@ -100,7 +100,7 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     ASSERT_EQ(gMenuScreens[MAIN_MENU_SCREEN].buttonCount, 6);
     // The volumes were taken from the options screen while loading.
     ASSERT_FALSE(music->volumes.empty());
-    EXPECT_FLOAT_EQ(music->volumes.back(), 0.75f);
+    EXPECT_FLOAT_EQ(static_cast<float>(music->volumes.back()), 0.75f);
     std::vector<uint32_t> mainMenu = Screenshot("1-main-menu");
     EXPECT_TRUE(IsCovered(mainMenu));
 

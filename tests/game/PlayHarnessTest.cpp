@@ -431,10 +431,10 @@ TEST_P(EveryShippedLevel, IsClearedByTheGuidedPlayerWithinTenMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, EveryShippedLevel, testing::Range(0, 90),
-                         [](const testing::TestParamInfo<int>& info) {
+                         [](const testing::TestParamInfo<int>& test) {
                              char name[16];
-                             std::snprintf(name, sizeof name, "m%d_l%02d", info.param / 30 + 1,
-                                           info.param % 30 + 1);
+                             std::snprintf(name, sizeof name, "m%d_l%02d", test.param / 30 + 1,
+                                           test.param % 30 + 1);
                              return std::string(name);
                          });
 

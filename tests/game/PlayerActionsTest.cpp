@@ -101,7 +101,8 @@ protected:
     // The player buttons take their size from their image when drawn.
     void ClickPlayer(int i) {
         app->Step();
-        Send(kMessageMouseDown, 0, 160, static_cast<int>((0.05f + 0.09f * i) * 600.0f));
+        Send(kMessageMouseDown, 0, 160,
+             static_cast<int>((0.05f + 0.09f * static_cast<float>(i)) * 600.0f));
     }
     void Type(const std::string& text) {
         for (char character : text) Send(kMessageChar, character, 0, 0);

@@ -72,8 +72,10 @@ Placed NativeAt(Sexy::Image* image, float x, float y) {
     Placed placed;
     placed.image = image;
     if (!image) return placed;
-    placed.left = static_cast<int>(x * kWidth - image->GetWidth() * 0.5f - 0.5f);
-    placed.top = static_cast<int>(y * kHeight - image->GetHeight() * 0.5f - 0.5f);
+    placed.left =
+        static_cast<int>(x * kWidth - static_cast<float>(image->GetWidth()) * 0.5f - 0.5f);
+    placed.top =
+        static_cast<int>(y * kHeight - static_cast<float>(image->GetHeight()) * 0.5f - 0.5f);
     return placed;
 }
 
@@ -143,7 +145,8 @@ protected:
         Sexy::Image* stats = GetTexture("Graphics\\stats.jpg");
         EXPECT_NE(stats, nullptr);
         Placed panel = NativeAt(stats, 0.8925f, 0.5f);
-        panel.left = static_cast<int>(0.8925f * kWidth - 0.2905f * stats->GetWidth() * 0.5f - 0.5f);
+        panel.left = static_cast<int>(
+            0.8925f * kWidth - 0.2905f * static_cast<float>(stats->GetWidth()) * 0.5f - 0.5f);
         for (int y : {45, 590}) {
             for (int x = 632; x < 798; ++x) {
                 if (panel.OpaqueAt(x, y, argb)) expect(x, y, argb, "panel");

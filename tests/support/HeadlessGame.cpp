@@ -44,8 +44,8 @@ void WriteButtonScreen(const std::string& file, const std::vector<std::string>& 
     std::string xml = "<Screen>";
     for (size_t k = 0; k < actions.size(); ++k) {
         xml += "<Button name=\"btn" + std::to_string(k) + "\" xc=\"0.5\" yc=\"" +
-               std::to_string(0.05 + 0.1 * k) + "\" width=\"0.2\" height=\"0.05\" action=\"" +
-               actions[k] + "\"/>";
+               std::to_string(0.05 + 0.1 * static_cast<double>(k)) +
+               "\" width=\"0.2\" height=\"0.05\" action=\"" + actions[k] + "\"/>";
     }
     WriteTextFile("Menu/" + file, xml + more + "</Screen>");
 }

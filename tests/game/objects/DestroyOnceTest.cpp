@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                         return new CRobot(40.0f, 50.0f, 65.0f, kNoWaypoints, kNoWaypoints, 0.1f,
                                           "1", 7.0f, 4.0f, 3);
                     }}),
-    [](const testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DestroyCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

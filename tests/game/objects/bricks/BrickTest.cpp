@@ -252,7 +252,8 @@ TEST_F(BrickTest, DamageAloneMakesNoSound) {
 
 TEST_F(BrickTest, OnlyCountedBricksCountAndThePurgeTakesThemOff) {
     std::vector<CBrick*> level;
-    for (int i = 0; i < 12; ++i) level.push_back(Brick(10.0f + 5 * i, 60.0f));
+    for (int i = 0; i < 12; ++i)
+        level.push_back(Brick(10.0f + 5.0f * static_cast<float>(i), 60.0f));
     Place(new CBrick(10.0f, 40.0f, 65.0f, 1, 0));
     EXPECT_EQ(BricksLeft, 12);
 

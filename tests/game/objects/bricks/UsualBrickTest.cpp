@@ -94,7 +94,7 @@ TEST_F(UsualBrickTest, FirePlasmaBlastAndVanishDestroyAnAlwaysBrickForTen) {
 TEST_F(UsualBrickTest, LevelIsCompleteWithAlwaysBricksStanding) {
     std::vector<CAlwaysBrick*> always;
     for (int i = 0; i < 3; ++i)
-        always.push_back(Place(new CAlwaysBrick(10.0f + 5 * i, 60, 65, "")));
+        always.push_back(Place(new CAlwaysBrick(10.0f + 5.0f * static_cast<float>(i), 60, 65, "")));
     CUsualBrick* usual = Place(new CUsualBrick(10.0f, 40.0f, 65.0f, 1, ""));
     EXPECT_EQ(BricksLeft, 1);
 

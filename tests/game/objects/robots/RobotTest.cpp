@@ -594,8 +594,8 @@ protected:
     // The pixel point of the top left corner of an image drawn at its own
     // size, centred on a board point.
     static Sexy::Rect NativeRect(float boardX, float boardY, int width, int height) {
-        float x = BoardToWindowX(boardX) * 800.0f - width * 0.5f - 0.5f;
-        float y = BoardToWindowY(boardY) * 600.0f - height * 0.5f - 0.5f;
+        float x = BoardToWindowX(boardX) * 800.0f - static_cast<float>(width) * 0.5f - 0.5f;
+        float y = BoardToWindowY(boardY) * 600.0f - static_cast<float>(height) * 0.5f - 0.5f;
         return Sexy::Rect(static_cast<int>(x), static_cast<int>(y), width, height);
     }
 };
@@ -617,7 +617,8 @@ TEST_F(RobotDrawTest, HitPointSquaresAboveTheTopLeftCornerThenTheSprite) {
             EXPECT_EQ(calls[i].image, GetTexture("Graphics\\redrect.jpg"));
             EXPECT_EQ(calls[i].drawMode, Sexy::Graphics::DRAWMODE_ADDITIVE);
             // Half width 4, half height 3: the squares stand at y 54.5 from x 26 on.
-            EXPECT_EQ(calls[i].dest, NativeRect(26.0f + i, 54.5f, 8, 8)) << "square " << i;
+            EXPECT_EQ(calls[i].dest, NativeRect(26.0f + static_cast<float>(i), 54.5f, 8, 8))
+                << "square " << i;
         }
         const auto& sprite = calls.back();
         EXPECT_EQ(sprite.image, robot->texture);

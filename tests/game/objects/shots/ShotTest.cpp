@@ -211,7 +211,7 @@ TEST_F(ShotTest, SuperMissileHitsOnceAFrameWhileItOverlapsAndFliesOn) {
     for (int frame = 1; frame <= 7; ++frame) {
         shot->move(0.1f);  // a unit a frame when nothing is met
         EXPECT_EQ(HitsOn(target), static_cast<size_t>(frame));
-        EXPECT_NEAR(shot->y, 53.0f + 0.5f * frame, 1e-4f);
+        EXPECT_NEAR(shot->y, 53.0f + 0.5f * static_cast<float>(frame), 1e-4f);
     }
     shot->move(0.1f);
     EXPECT_EQ(HitsOn(target), 7u);
