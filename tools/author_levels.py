@@ -517,13 +517,13 @@ def mission2():
     ]).move(1, 14, 13, 14, "z", 0.1).robot("RobotOkrs 1 0.15 2 (2,11) -(12,11)"))
     L.append(Level("Worn walls").map(21, [
         "ppppppppppppppp",
-        "ppppppp4ppppppp",
+        "p.p.p.p4p.p.p.p",
         "uuuuuuuuuuuuuuu",
         "...............",
         "...............",
-        "qqqqq.....qqqqq",
+        "..qqq.....qqq..",
         "...............",
-        "qqqq...%...qqqq",
+        "...qq..%..qq...",
     ]).robot("RobotFires 1 0.1 2 (1,12) -(13,12) 300"))
     L.append(Level("Skull").map(21, centred([
         ".WWWWWWWWW.", "WWWWWWWWWWW", "WW...W...WW", "WW...W...WW", "WWWWW1WWWWW",
@@ -627,7 +627,7 @@ def mission3():
         "uxuxuxuxuxuxuxu",
         "xuxuxux4xuxuxux",
         "hhhhhhhhhhhhhhh",
-        "n.n.n.....n.n.n",
+        "n...n.....n...n",
     ]).robot("RobotBombs 1 -0.18 2 (13,21) -(13,21) 300").robot(
         "RobotFires 1 0.1 2 (1,11) -(13,11) 300"))
     L.append(Level("Jellyfish").map(21, centred([
@@ -694,7 +694,9 @@ def mission3():
         "#hhh#hhh#hhh#hh",
         "#...#...#...#..",
         "...............",
-        "qqq..qqqqq..qqq",
+        "...............",
+        "...............",
+        "..qqq.....qqq..",
     ]).robot("Robotb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 3 (11,9) -(3,9) 250"))
     L.append(Level("Spiral arm").map(21, [
