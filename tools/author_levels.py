@@ -597,11 +597,11 @@ def mission3():
         0, 17, 5, 17, "h", 0.08).move(14, 17, 9, 17, "h", 0.08).robot(
         "RobotBombs 1 0.15 2 (1,21) -(1,21) 300"))
     L.append(Level("Prison").map(21, [
-        "#.#.#.#.#.#.#.#",
+        "..#.#.#.#.#.#..",
         "uuuuuuuuuuuuuuu",
-        "#h#h#h#4#h#h#h#",
+        ".h#h#h#4#h#h#h.",
         "uuuuuuu%uuuuuuu",
-        "#.#.#.#.#.#.#.#",
+        "..#.#.#.#.#.#..",
     ]).robot("Robotb 2 0.1 4 (3,11) -(11,11)").robot("RobotOkrs 1 0.15 2 (12,8) -(2,8)"))
     L.append(Level("Sunrise").map(21, [
         ".....YYYYY.....",
