@@ -517,13 +517,13 @@ def mission2():
     ]).move(1, 14, 13, 14, "z", 0.1).robot("RobotOkrs 1 0.15 2 (2,11) -(12,11)"))
     L.append(Level("Worn walls").map(21, [
         "ppppppppppppppp",
-        "ppppppp4ppppppp",
+        "p.p.p.p4p.p.p.p",
         "uuuuuuuuuuuuuuu",
         "...............",
         "...............",
-        "qqqqq.....qqqqq",
+        "..qqq.....qqq..",
         "...............",
-        "qqqq...%...qqqq",
+        "...qq..%..qq...",
     ]).robot("RobotFires 1 0.1 2 (1,12) -(13,12) 300"))
     L.append(Level("Skull").map(21, centred([
         ".WWWWWWWWW.", "WWWWWWWWWWW", "WW...W...WW", "WW...W...WW", "WWWWW1WWWWW",
@@ -597,11 +597,11 @@ def mission3():
         0, 17, 5, 17, "h", 0.08).move(14, 17, 9, 17, "h", 0.08).robot(
         "RobotBombs 1 0.15 2 (1,21) -(1,21) 300"))
     L.append(Level("Prison").map(21, [
-        "#.#.#.#.#.#.#.#",
+        "..#.#.#.#.#.#..",
         "uuuuuuuuuuuuuuu",
-        "#h#h#h#4#h#h#h#",
+        ".h#h#h#4#h#h#h.",
         "uuuuuuu%uuuuuuu",
-        "#.#.#.#.#.#.#.#",
+        "..#.#.#.#.#.#..",
     ]).robot("Robotb 2 0.1 4 (3,11) -(11,11)").robot("RobotOkrs 1 0.15 2 (12,8) -(2,8)"))
     L.append(Level("Sunrise").map(21, [
         ".....YYYYY.....",
@@ -627,7 +627,7 @@ def mission3():
         "uxuxuxuxuxuxuxu",
         "xuxuxux4xuxuxux",
         "hhhhhhhhhhhhhhh",
-        "n.n.n.....n.n.n",
+        "n...n.....n...n",
     ]).robot("RobotBombs 1 -0.18 2 (13,21) -(13,21) 300").robot(
         "RobotFires 1 0.1 2 (1,11) -(13,11) 300"))
     L.append(Level("Jellyfish").map(21, centred([
@@ -694,7 +694,9 @@ def mission3():
         "#hhh#hhh#hhh#hh",
         "#...#...#...#..",
         "...............",
-        "qqq..qqqqq..qqq",
+        "...............",
+        "...............",
+        "..qqq.....qqq..",
     ]).robot("Robotb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 3 (11,9) -(3,9) 250"))
     L.append(Level("Spiral arm").map(21, [
