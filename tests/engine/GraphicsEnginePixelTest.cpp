@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -98,6 +99,49 @@ TEST_F(GraphicsEnginePixelTest, ASmallSpriteDrawnAgainAtItsSizeLooksTheSame) {
         EXPECT_TRUE(NearColor(PixelAt(177, 300), 0xFF0000, 0)) << "left of the sprite";
         EXPECT_TRUE(NearColor(PixelAt(220, 300), 0xFF0000, 0)) << "right of the sprite";
     }
+}
+
+// Blended images drawn again at their own size come from a copy kept in runs
+// of transparent, opaque and translucent pixels; tinted draws use the image.
+TEST_F(GraphicsEnginePixelTest, ANativeSizeSpriteDrawnAgainLooksTheSame) {
+    // Blue, transparent and half white, at (398, 299) to (400, 299).
+    Sexy::Image strip(3, 1, {0xFF0000FF, 0x00FFFFFF, 0x80FFFFFF});
+    struct Draw {
+        int32_t color;
+        uint32_t opaque, clear, half;
+    };
+    const Draw draws[] = {
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {static_cast<int32_t>(0xFF808080u), 0x000080, 0xFF0000, 0xC04040},
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {static_cast<int32_t>(0xFFFFFFFFu), 0x0000FF, 0xFF0000, 0xFF8080},
+    };
+    for (const Draw& d : draws) {
+        mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(255, 0, 0));
+        mGraphics->FillRect(0, 0, 800, 600);
+        DrawSprite(&strip, 0.5f, 0.5f, 0, 0, 0, 0, 1, 1, d.color, 1 | 8, 0);
+        EXPECT_TRUE(NearColor(PixelAt(398, 299), d.opaque, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(399, 299), d.clear, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(400, 299), d.half, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(401, 299), 0xFF0000, 0)) << "right of the sprite";
+    }
+}
+
+// Turned a quarter counter-clockwise, the right half of an 8 by 4 image is on
+// top; the rectangle it would cover unturned shows what was there.
+TEST_F(GraphicsEnginePixelTest, ATurnedSpriteTurnsAroundItsCentre) {
+    std::vector<uint32_t> halves;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) halves.push_back(x < 4 ? 0xFFFF0000 : 0xFF00FF00);
+    }
+    Sexy::Image image(8, 4, halves);
+    // Unturned at (395, 297) to (402, 300); turned at (397, 295) to (400, 302).
+    DrawSprite(&image, 0.5f, 0.5f, 0, 0, 0, 0, 1, 1, kNoTint, 8, static_cast<float>(M_PI / 2));
+    EXPECT_TRUE(NearColor(PixelAt(398, 296), 0x00FF00, 0)) << "the right half on top";
+    EXPECT_TRUE(NearColor(PixelAt(398, 301), 0xFF0000, 0)) << "the left half below";
+    EXPECT_TRUE(NearColor(PixelAt(396, 299), 0x000000, 0)) << "left of the turned sprite";
+    EXPECT_TRUE(NearColor(PixelAt(402, 299), 0x000000, 0)) << "right of the turned sprite";
 }
 
 TEST_F(GraphicsEnginePixelTest, AdditiveSpriteAddsToWhatIsThere) {
