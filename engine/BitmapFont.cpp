@@ -1,3 +1,4 @@
+// The bitmap font: its grid and widths from "language.ini", and texts drawn glyph by glyph.
 #include "engine/BitmapFont.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// The bitmap font of the language folder and the drawing of texts with it.
 #include <cstdint>
 
 namespace Sexy {

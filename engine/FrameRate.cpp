@@ -1,3 +1,4 @@
+// The frame rate, counted over the frames drawn with the overlay on.
 #include "engine/FrameRate.h"
 
 #include <cstdint>

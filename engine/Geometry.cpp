@@ -1,3 +1,4 @@
+// Whether two segments cross, end points included.
 #include "engine/Geometry.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The texture table, shared with the loading thread, and the drawing of sprites through it.
 #include "engine/GraphicsEngine.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+// The engine's drawing: the texture table, sprites in window fractions, and the client size.
 #include <atomic>
 #include <cstdint>
 #include <mutex>

@@ -1,3 +1,4 @@
+// The high-score tables: their entries, their place in "scores.ini" and their drawing.
 #include "engine/HighScores.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+// The high-score tables of the three difficulties, kept in "scores.ini".
 #include <cstdint>
 
 constexpr int kScoreLists = 10;

@@ -1,4 +1,5 @@
 #pragma once
+// The input message that the game's dispatcher and the menus read.
 #include <cstdint>
 
 // One input event as the game's input dispatcher and the menus receive it, laid out like

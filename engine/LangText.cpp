@@ -1,3 +1,4 @@
+// The current language and its texts from "language.ini".
 #include "engine/LangText.h"
 
 #include "engine/Log.h"

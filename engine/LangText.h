@@ -1,4 +1,5 @@
 #pragma once
+// The texts of the current language, read from "language.ini".
 
 // The section of "language.ini" that GetLangText reads; set at start-up from
 // config.ini [LANGUAGE] Name.

@@ -1,3 +1,4 @@
+// The entries of "app.log", and the framework's lines among them.
 #include "engine/Log.h"
 
 #include <cstdio>
@@ -5,7 +6,6 @@
 #include <string>
 
 #include "platform/Clock.h"
-#include "platform/Diagnostics.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -15,12 +15,6 @@ static_assert(sizeof kStars == 75, "a row of stars is 74 characters");
 
 std::once_flag logFolderTaken;
 std::string logFolder;
-
-// The framework's lines about bad files go to the log with the game's own.
-const bool frameworkLinesLogged = [] {
-    Sexy::SetDiagnosticSink([](const char* line) { WriteLog(line, LOG_TIME); });
-    return true;
-}();
 
 const std::string& LogFolder() {
     std::call_once(logFolderTaken, [] { logFolder = Sexy::GetCurrentFolder(); });
@@ -50,4 +44,8 @@ void WriteLog(const char* text, uint32_t flags) {
 
 void WriteLog(const std::string& text) {
     WriteLog(text.c_str(), 0);
+}
+
+void LogFrameworkLine(const char* line) {
+    WriteLog(line, LOG_TIME);
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The game's log, "app.log".
 #include <cstdint>
 #include <string>
 
@@ -15,3 +16,6 @@ enum LogFlags : uint32_t {
 // call of the run. The file is opened and closed for every entry.
 void WriteLog(const char* text, uint32_t flags);
 void WriteLog(const std::string& text);
+
+// A line of the framework about a bad file, timed, among the game's own.
+void LogFrameworkLine(const char* line);

@@ -1,4 +1,5 @@
 #pragma once
+// The buttons, texts, images, sliders and edit fields of a menu screen.
 #include <cstdint>
 
 // The items of a menu screen. Positions and sizes are fractions of the

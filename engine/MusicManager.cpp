@@ -1,3 +1,4 @@
+// The sound events: read from "sound.ini", loaded, and played by name.
 #include "engine/MusicManager.h"
 
 #include <cstdio>
@@ -96,7 +97,8 @@ bool CMusicManager::ReadEventNames(const char* path) {
 void CMusicManager::ReadEventKeys(SoundEvent& event, const char* path) {
     char value[kTextCell];
     Sexy::GetPrivateProfileString(event.name, "volume", "", value, sizeof value, path);
-    event.volume = value[0] ? static_cast<float>(std::strtod(value, nullptr)) : 1.0f;
+    event.volume = 1.0f;
+    if (value[0]) ReadFloatText(value, &event.volume);
     event.fileCount = 0;
     for (int i = 0; i < kMaxEventFiles; ++i) {
         char key[16];

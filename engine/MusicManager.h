@@ -1,4 +1,5 @@
 #pragma once
+// The named sound events of "sound.ini", their sound files and the music volume.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Random integers in a closed range, from the C library's generator.
 #include "engine/Random.h"
 
 #include <cmath>

@@ -1,8 +1,10 @@
+// Reading and writing "config.ini" values and the byte blocks of profile files.
 #include "engine/Settings.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/TextCell.h"
@@ -47,11 +49,20 @@ bool WriteSetting(const char* section, const char* key, const char* value) {
         section, key, kSettingsFile);
 }
 
+bool ReadFloatText(const char* text, float* value) {
+    if (!text || !value) return false;
+    const double number = std::strtod(text, nullptr);
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    *value = static_cast<float>(number);
+    return true;
+}
+
 bool ReadSettingFloat(const char* section, const char* key, float* value) {
     char text[256];
     if (!ReadSetting(section, key, text)) return false;
-    *value = static_cast<float>(std::strtod(text, nullptr));
-    return true;
+    return ReadFloatText(text, value);
 }
 
 bool ReadSettingInt(const char* section, const char* key, int* value) {

@@ -1,4 +1,5 @@
 #pragma once
+// The settings of "config.ini" and the byte blocks of the other profile files.
 #include <cstddef>
 #include <string>
 
@@ -11,8 +12,14 @@ bool ReadSetting(const char* section, const char* key, char* out);
 bool WriteSetting(const char* section, const char* key, const char* value);
 // True when the setting exists; the target then holds the value read with
 // strtod (narrowed, or truncated toward zero). On false it is untouched.
+// A float that reads as nan, an infinity or beyond the float range is
+// refused like a missing one, so the caller's default stays.
 bool ReadSettingFloat(const char* section, const char* key, float* value);
 bool ReadSettingInt(const char* section, const char* key, int* value);
+// The float of a value read from a settings file, as ReadSettingFloat takes
+// it: strtod's reading, and false with the target untouched for a value that
+// is no finite float.
+bool ReadFloatText(const char* text, float* value);
 
 // A block of exactly size bytes under the key of the named file in the
 // current folder, with its checksum; false when it is missing or damaged.

@@ -1,4 +1,5 @@
 #pragma once
+// The fixed text cells of 255 characters and their bounded copies.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,7 @@
+// A menu screen: read from XML, drawn, and answering the pointer and the keys.
 #include "engine/XMLMenu.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <cmath>
 #include <cstdio>
@@ -27,17 +28,17 @@ namespace {
 // An absent attribute leaves the field as it was; a longer value is cut to
 // the field.
 template <size_t N>
-void ReadText(const TiXmlElement& element, const char* attribute, char (&field)[N]) {
+void ReadText(const tinyxml2::XMLElement& element, const char* attribute, char (&field)[N]) {
     if (const char* value = element.Attribute(attribute)) CopyText(field, value);
 }
 
-void ReadNumber(const TiXmlElement& element, const char* attribute, float& field) {
+void ReadNumber(const tinyxml2::XMLElement& element, const char* attribute, float& field) {
     if (const char* value = element.Attribute(attribute)) {
         field = static_cast<float>(std::atof(value));
     }
 }
 
-void ReadScreen(const TiXmlElement& element, CXMLMenu& screen) {
+void ReadScreen(const tinyxml2::XMLElement& element, CXMLMenu& screen) {
     ReadNumber(element, "xc", screen.xc);
     ReadNumber(element, "yc", screen.yc);
     ReadNumber(element, "width", screen.width);
@@ -47,7 +48,7 @@ void ReadScreen(const TiXmlElement& element, CXMLMenu& screen) {
     ReadText(element, "overSound", screen.overSound);
 }
 
-void ReadItem(const TiXmlElement& element, MenuButton& button) {
+void ReadItem(const tinyxml2::XMLElement& element, MenuButton& button) {
     ReadText(element, "name", button.name);
     ReadText(element, "radioGroup", button.radioGroup);
     ReadText(element, "text", button.text);
@@ -67,7 +68,7 @@ void ReadItem(const TiXmlElement& element, MenuButton& button) {
     button.enabled = 1;
 }
 
-void ReadItem(const TiXmlElement& element, MenuSlider& slider) {
+void ReadItem(const tinyxml2::XMLElement& element, MenuSlider& slider) {
     ReadText(element, "name", slider.name);
     ReadNumber(element, "xc", slider.xc);
     ReadNumber(element, "yc", slider.yc);
@@ -81,7 +82,7 @@ void ReadItem(const TiXmlElement& element, MenuSlider& slider) {
     slider.value = 0.75f;
 }
 
-void ReadItem(const TiXmlElement& element, MenuEdit& edit) {
+void ReadItem(const tinyxml2::XMLElement& element, MenuEdit& edit) {
     ReadText(element, "name", edit.name);
     ReadText(element, "text", edit.text);
     ReadText(element, "align", edit.align);
@@ -92,7 +93,7 @@ void ReadItem(const TiXmlElement& element, MenuEdit& edit) {
     edit.active = 1;
 }
 
-void ReadItem(const TiXmlElement& element, MenuImage& image) {
+void ReadItem(const tinyxml2::XMLElement& element, MenuImage& image) {
     ReadText(element, "stretch", image.stretch);
     ReadNumber(element, "xc", image.xc);
     ReadNumber(element, "yc", image.yc);
@@ -101,7 +102,7 @@ void ReadItem(const TiXmlElement& element, MenuImage& image) {
     ReadText(element, "img", image.img);
 }
 
-void ReadItem(const TiXmlElement& element, MenuText& text) {
+void ReadItem(const tinyxml2::XMLElement& element, MenuText& text) {
     ReadText(element, "name", text.name);
     ReadText(element, "text", text.text);
     ReadText(element, "align", text.align);
@@ -113,10 +114,10 @@ void ReadItem(const TiXmlElement& element, MenuText& text) {
 // Reads the screen's direct children of one kind, in document order, up to
 // the table's size; returns how many were taken.
 template <typename Item, size_t N>
-int32_t ReadItems(const TiXmlElement* screen, const char* kind, Item (&items)[N]) {
+int32_t ReadItems(const tinyxml2::XMLElement* screen, const char* kind, Item (&items)[N]) {
     if (!screen) return 0;
     int32_t count = 0;
-    for (const TiXmlElement* element = screen->FirstChildElement(kind);
+    for (const tinyxml2::XMLElement* element = screen->FirstChildElement(kind);
          element && count < static_cast<int32_t>(N); element = element->NextSiblingElement(kind)) {
         ReadItem(*element, items[count]);
         ++count;
@@ -124,7 +125,7 @@ int32_t ReadItems(const TiXmlElement* screen, const char* kind, Item (&items)[N]
     return count;
 }
 
-// TinyXML takes a folder's size for a file's and fails to allocate it.
+// A folder opens as a file but holds no document.
 bool IsRegularFile(const std::string& file) {
     std::error_code error;
     return std::filesystem::is_regular_file(file, error);
@@ -214,13 +215,13 @@ bool CXMLMenu::LoadXMLMenu(const char* path) {
     if (!path) path = "";
 
     std::string file = Sexy::ResolvePath(path);
-    TiXmlDocument document(file);
-    if (!IsRegularFile(file) || !document.LoadFile()) {
+    tinyxml2::XMLDocument document;
+    if (!IsRegularFile(file) || document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
         LogLoading(path, "FAILED");
         return false;
     }
 
-    const TiXmlElement* screen = document.FirstChildElement("Screen");
+    const tinyxml2::XMLElement* screen = document.FirstChildElement("Screen");
     if (screen) ReadScreen(*screen, *this);
     buttonCount = ReadItems(screen, "Button", buttons);
     sliderCount = ReadItems(screen, "Slider", sliders);

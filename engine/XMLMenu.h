@@ -1,4 +1,5 @@
 #pragma once
+// A menu screen read from its XML file, and the game's twelve screens.
 #include <cstdint>
 #include <string>
 

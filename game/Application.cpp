@@ -1,3 +1,4 @@
+// The application's start-up, loading behind the intro screen and shut-down.
 #include "game/Application.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "game/objects/EffectQuality.h"
 #include "platform/Bass.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/MusicInterface.h"
@@ -86,6 +88,8 @@ const char* GetLanguageFolder() {
 
 CApplication::CApplication() {
     gApplication = this;
+    // The framework's lines about bad files go to the log with the game's own.
+    Sexy::SetDiagnosticSink(LogFrameworkLine);
     mProdName = "Orbalo";
     mProductVersion = "2.1";
     mTitle = mProdName + " - " + mProductVersion;
@@ -209,6 +213,7 @@ CApplication::~CApplication() {
     delete gGame;
     gGame = nullptr;
     WriteLog("*** Session finished ***", LOG_TIME | LOG_STARS);
+    Sexy::SetDiagnosticSink(nullptr);
     if (gApplication == this) gApplication = nullptr;
 }
 

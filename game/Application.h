@@ -1,4 +1,5 @@
 #pragma once
+// The game's application on the framework.
 #include <atomic>
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// The mode switch: its log line and the pointer each screen wants.
 #include "game/ApplicationMode.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// The screen the game shows, and the switch between screens.
 
 // Which screen is drawn and which screen reads the input.
 enum ApplicationMode {

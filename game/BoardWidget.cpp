@@ -1,3 +1,4 @@
+// The board widget: the time step, the screen of each mode and the input it passes on.
 #include "game/BoardWidget.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/Game.h"
+#include "game/MapStage.h"
 #include "platform/Color.h"
 #include "platform/Graphics.h"
 
@@ -60,9 +62,13 @@ void DrawLockMarks() {
     for (int32_t i = 0; i < map.buttonCount; ++i) {
         const MenuButton& button = map.buttons[i];
         if (std::strncmp(button.name, "btnStage", kPrefixLength) != 0) continue;
-        int stage = 0;
-        if (std::sscanf(button.name + kPrefixLength, "%d", &stage) != 1) continue;
-        if (gGame->isStageOpen((stage - 1) / 3, (stage - 1) % 3)) continue;
+        long number = 0;
+        if (!ReadStageNumber(button.name + kPrefixLength, number)) continue;
+        MapStage stage;
+        if (MapStageOf(number, stage) &&
+            gGame->isStageOpen(stage.missionIndex, stage.columnIndex)) {
+            continue;
+        }
         DrawSprite(GetTexture("Graphics\\x.png"), button.xc + 0.2f * button.width,
                    button.yc - button.height / 6.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, kNoTint,
                    SPRITE_NORMAL | SPRITE_NATIVE_SIZE, 0.0f);

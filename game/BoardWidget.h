@@ -1,4 +1,5 @@
 #pragma once
+// The one widget of the game: its frame's time step, the screens it draws and its input.
 #include "platform/Widget.h"
 
 class CApplication;

@@ -1,3 +1,4 @@
+// Level lines read against a small format, as formatted scanning reads them.
 #include "game/FormatScanner.h"
 
 #include <cctype>

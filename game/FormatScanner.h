@@ -1,4 +1,5 @@
 #pragma once
+// The small formatted scanner that reads the level files' lines.
 #include <cstdint>
 #include <string>
 #include <string_view>

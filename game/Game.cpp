@@ -1,8 +1,10 @@
+// The game object's state and settings, the registry of board objects and the blasts.
 #include "game/Game.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "engine/HighScores.h"
@@ -20,13 +22,9 @@
 #include "game/objects/paddle/DeviceComplex.h"
 
 CGame* gGame = nullptr;
-std::vector<float> FieldBorders;
 
 namespace {
 
-constexpr float kLeftWall = 3.0f;
-constexpr float kTopWall = 87.0f;
-constexpr float kRightWall = 84.5f;
 // Where the purge puts a destroyed brick or robot: outside the field, where no
 // ball or shot meets it, until the board is cleared.
 constexpr float kOutOfPlayX = 200.0f;
@@ -53,11 +51,6 @@ void Release(List& list) {
     List().swap(list);
 }
 
-bool RefuseTooMany() {
-    WriteLog("Level error: too many objects.", 0);
-    return false;
-}
-
 const char* DifficultyButtonName(int difficulty) {
     if (difficulty == 0) return "btnEasy";
     if (difficulty == 2) return "btnHard";
@@ -67,9 +60,7 @@ const char* DifficultyButtonName(int difficulty) {
 }  // namespace
 
 CGame::CGame(uint32_t) {
-    FieldBorders.push_back(kLeftWall);
-    FieldBorders.push_back(kTopWall);
-    FieldBorders.push_back(kRightWall);
+    ResetBoardState(BoardWalls::kNew);
     loadSettings();
     ballKind = 0;  // the usual ball
     startBallSpeed = 0.4f;
@@ -121,9 +112,8 @@ void CGame::loadSettings() {
 
 void CGame::loadFloatSetting(const char* section, const char* key, float* value,
                              float defaultValue) {
-    char text[kTextCell];
-    *value = ReadSetting(section, key, text) ? static_cast<float>(std::strtod(text, nullptr))
-                                             : defaultValue;
+    *value = defaultValue;
+    ReadSettingFloat(section, key, value);
 }
 
 void CGame::loadIntSetting(const char* section, const char* key, int* value, int defaultValue) {
@@ -131,41 +121,83 @@ void CGame::loadIntSetting(const char* section, const char* key, int* value, int
     *value = ReadSetting(section, key, text) ? std::atoi(text) : defaultValue;
 }
 
-bool CGame::addObject(CEntity* object) {
-    if (objects.size() >= kMaxObjects) return RefuseTooMany();
-    objects.push_back(object);
-    return true;
-}
-
-// An object refused by the master list leaves no trace in its own list either:
-// it stays the caller's, who deletes it (or keeps it, as the paddle keeps its
-// parts). Nothing on the board is then left without an owner.
 namespace {
 
-template <typename T, typename U>
-bool AddToListAndObjects(CGame& game, std::vector<T*>& list, U* object, bool limited) {
-    if (limited && list.size() >= CGame::kMaxObjects) return RefuseTooMany();
-    if (!game.addObject(object)) return false;
-    list.push_back(object);
+void LogTooManyObjects() {
+    WriteLog("Level error: too many objects.", 0);
+}
+
+// A refused object leaves with its owner, the unique pointer, at the return.
+template <typename T>
+bool RefuseTooMany(std::unique_ptr<T>) {
+    LogTooManyObjects();
+    return false;
+}
+
+// The master list owns the object from here on; its own list, when it has one,
+// only points to it.
+template <typename T>
+void Register(std::vector<CEntity*>& objects, std::vector<T*>* list, std::unique_ptr<T> object) {
+    if (list) list->push_back(object.get());
+    objects.push_back(object.release());
+}
+
+template <typename T>
+bool AddContent(std::vector<CEntity*>& objects, std::vector<T*>& list, std::unique_ptr<T> object,
+                bool limited) {
+    if (!object) return false;
+    if (limited && list.size() >= CGame::kMaxObjects) return RefuseTooMany(std::move(object));
+    if (objects.size() >= CGame::kMaxObjects - CGame::kBallPlaces) {
+        return RefuseTooMany(std::move(object));
+    }
+    Register(objects, &list, std::move(object));
     return true;
 }
 
 }  // namespace
 
-bool CGame::addBrick(CTarget* brick) {
-    return AddToListAndObjects(*this, bricks, brick, true);
+bool CGame::addObject(std::unique_ptr<CEntity> object) {
+    if (!object) return false;
+    if (objects.size() >= kMaxObjects) return RefuseTooMany(std::move(object));
+    Register<CEntity>(objects, nullptr, std::move(object));
+    return true;
 }
 
-bool CGame::addShot(CGameObject* shot) {
-    return AddToListAndObjects(*this, shots, shot, true);
+bool CGame::addBrick(std::unique_ptr<CTarget> brick) {
+    return AddContent(objects, bricks, std::move(brick), true);
 }
 
-bool CGame::addEffect(CGameObject* effect) {
-    return AddToListAndObjects(*this, effects, effect, true);
+bool CGame::addShot(std::unique_ptr<CGameObject> shot) {
+    return AddContent(objects, shots, std::move(shot), true);
 }
 
-bool CGame::addBonus(CGameObject* bonus) {
-    return AddToListAndObjects(*this, bonuses, bonus, false);
+bool CGame::addEffect(std::unique_ptr<CGameObject> effect) {
+    return AddContent(objects, effects, std::move(effect), true);
+}
+
+bool CGame::addBonus(std::unique_ptr<CGameObject> bonus) {
+    return AddContent(objects, bonuses, std::move(bonus), false);
+}
+
+bool CGame::addBall(std::unique_ptr<CGameObject> ball) {
+    if (!ball) return false;
+    if (objects.size() >= kMaxObjects) return RefuseTooMany(std::move(ball));
+    Register(objects, &balls, std::move(ball));
+    return true;
+}
+
+bool CGame::addDevicePart(std::unique_ptr<CEntity> part) {
+    if (!part) return false;
+    const bool inPlace = objects.size() < kMaxObjects;
+    if (!inPlace) LogTooManyObjects();
+    Register<CEntity>(objects, nullptr, std::move(part));
+    return inPlace;
+}
+
+bool CGame::levelHasRoom() {
+    if (objects.size() < kMaxObjects - kPlayPlaces) return true;
+    LogTooManyObjects();
+    return false;
 }
 
 void CGame::removeObject(CEntity* object) {
@@ -247,14 +279,12 @@ void CGame::clear() {
     for (CEntity* system : particleSystems) delete system;
     particleSystems.clear();
 
-    BricksLeft = 0;
-    BrotherCount = 0;
-
     if (device) {
         device->releaseParts();
         delete device;
         device = nullptr;
     }
+    ResetBoardState(BoardWalls::kKept);
 }
 
 // ---- Blasts ----
@@ -290,9 +320,8 @@ void CGame::explodeAt(float x, float y, bool now) {
         if (target->fuseTime == 0.0f) target->fuseTime = ExplosionDelay;
     }
     PlaySoundEvent("explode.wav");
-    CExplosion* explosion = new CExplosion(x, y, kBlastDepth, "Graphics\\explosion.jpg",
-                                           kExplosionSize, kExplosionFramePeriod);
-    if (!addEffect(explosion)) delete explosion;
+    addEffect(std::make_unique<CExplosion>(x, y, kBlastDepth, "Graphics\\explosion.jpg",
+                                           kExplosionSize, kExplosionFramePeriod));
 }
 
 // ---- end of blasts ----

@@ -1,11 +1,14 @@
 #pragma once
+// The game object: the game in progress, its settings and the registry of the board.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/TextCell.h"
 #include "game/PlayerRecord.h"
+#include "game/objects/BoardState.h"
 
 class CEntity;
 class CGameObject;
@@ -23,10 +26,6 @@ enum GameMode : int32_t {
     NEXT_LEVEL = 6,
     BEGIN = 7,
 };
-
-// The walls of the field in board units: left x, top y, right x and, only while
-// the Wall bonus holds, the bottom y.
-extern std::vector<float> FieldBorders;
 
 // The game object: the game in progress, the gameplay settings of "config.ini"
 // and the registry of every object on the board.
@@ -48,14 +47,30 @@ public:
                                  float defaultValue);
     static void loadIntSetting(const char* section, const char* key, int* value, int defaultValue);
 
-    // Registration: true when the object entered the master list (and its own
-    // list), which owns it from then on. A refused object is in no list and
-    // stays the caller's: the caller deletes it.
-    bool addObject(CEntity* object);
-    bool addBrick(CTarget* brick);
-    bool addShot(CGameObject* shot);
-    bool addEffect(CGameObject* effect);
-    bool addBonus(CGameObject* bonus);
+    // The board's contents (bricks, shots, effects, bonuses) leave the master
+    // list's last place to a ball, so that a serve always finds room. A level
+    // leaves room for play as well: the panel runner, the paddle's three parts
+    // and that ball.
+    static constexpr size_t kBallPlaces = 1;
+    static constexpr size_t kPlayPlaces = 5;
+
+    // Registration: the registry owns every object handed to it. True when the
+    // object entered the master list (and its own list); a refused object is
+    // in no list and is deleted here, with the line "Level error: too many
+    // objects." in the log. The lists only point to what the registry owns.
+    bool addObject(std::unique_ptr<CEntity> object);
+    bool addBrick(std::unique_ptr<CTarget> brick);
+    bool addShot(std::unique_ptr<CGameObject> shot);
+    bool addEffect(std::unique_ptr<CGameObject> effect);
+    bool addBonus(std::unique_ptr<CGameObject> bonus);
+    bool addBall(std::unique_ptr<CGameObject> ball);
+    // A paddle cannot play without its parts: a part always enters the master
+    // list, even past its last place, where the refusal is still logged and the
+    // result is false. The room a level keeps for play makes that the rare case.
+    bool addDevicePart(std::unique_ptr<CEntity> part);
+    // Whether a level file may place one more brick or robot and still leave
+    // room for play; when it may not, the refusal is logged.
+    bool levelHasRoom();
 
     void removeObject(CEntity* object);
     void removeBall(CGameObject* ball);
@@ -66,7 +81,8 @@ public:
     // Takes the dead bricks and robots out of play and deletes the dead shots
     // and particle systems.
     void removeDeadObjects();
-    // Empties the board: every object, message and particle system goes.
+    // Empties the board: every object, message and particle system goes, and
+    // the brick counts start again; the walls stay.
     void clear();
 
     // ---- Blasts (the bomb brick's, the fire ball's, the missile's) ----
@@ -94,24 +110,6 @@ public:
     // A ball fell out of the field: it is deleted. With it the last ball, the
     // player loses a life and is served again, or the game is over.
     void ballLost(CGameObject* ball);
-    // The handlers of the GameMode states.
-    void startLevel();
-    void advanceLevel();
-    void serveBall();
-    void playFrame();
-    void prepareLevelFrame();
-    void deviceLeaveFrame();
-    void gameOverFrame();
-    void gameCompleteFrame();
-    // Parts of the handlers.
-    void prepareStep();
-    void showRobotsAppearing();
-    void updateEffectsAndParticles(float dt);
-    void removeEveryBall();
-    void flyAwayFrame();
-    void endScreenFrame(float& clock, const char* messageKey, const char* sound);
-    // The preparation's clocks and counts back to their start.
-    void resetPreparation();
     // A game at its end: the board is cleared and the score goes to the table
     // of the player's difficulty, then the scores or the main menu show.
     void enterScore();
@@ -244,6 +242,34 @@ public:
     float mouseSensitivity = 0.0f;
     int32_t optionsFromPause = 0;
 
+private:
+    // The tests' window on the run-long clocks below.
+    friend struct CGameTestAccess;
+
+    void loadSettings();
+    void takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets);
+
+    // The handlers of the GameMode states.
+    void startLevel();
+    void advanceLevel();
+    void serveBall();
+    void playFrame();
+    void prepareLevelFrame();
+    void deviceLeaveFrame();
+    void gameOverFrame();
+    void gameCompleteFrame();
+    // Parts of the handlers.
+    void prepareStep();
+    void showRobotsAppearing();
+    void updateEffectsAndParticles(float dt);
+    void removeEveryBall();
+    void flyAwayFrame();
+    void endScreenFrame(float& clock, const char* messageKey, const char* sound);
+    // The preparation's clocks and counts back to their start.
+    void resetPreparation();
+    // The message log's typing step, then its lines.
+    void drawMessageLog();
+
     // Kept for the whole run; no game start resets them.
     float preparationInterval = 0.01f;  // seconds between two preparation steps
     float leaveWait = 0.0f;             // seconds before DEVICE_LEAVE acts
@@ -253,10 +279,6 @@ public:
     float gameCompleteClock = 0.0f;
     int32_t keyWindow[4] = {};  // the last four keys typed during play, oldest first
     float typingClock = 0.0f;   // frame time since the message log's last typing step
-
-private:
-    void loadSettings();
-    void takeDeadTargetsOutOfPlay(std::vector<CTarget*>& targets);
 };
 
 // The one game object; null until the application's Init creates it.

@@ -1,6 +1,7 @@
 // The level flow: the GameMode states of a game and their handlers.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/HighScores.h"
 #include "engine/LangText.h"
@@ -119,9 +120,13 @@ void CGame::startStage(int32_t mission, int32_t column) {
 bool CGame::isStageOpen(int32_t missionIndex, int32_t columnIndex) const {
     if (missionIndex < 0 || missionIndex >= kMissions) return false;
     if (columnIndex < 0 || columnIndex >= kStagesPerMission) return false;
+    // The progress comes from "players.ini" and may hold any number: only
+    // the indices, bounded above, take part in the arithmetic.
+    const int32_t mission = missionIndex + 1;
+    const int32_t column = columnIndex + 1;
     const int32_t reached = player.missionReached;
     const int32_t stage = player.stageReached;
-    return missionIndex < reached - 1 || (missionIndex == reached - 1 && columnIndex <= stage - 1);
+    return mission < reached || (mission == reached && column <= stage);
 }
 
 void CGame::beginDeviceLeave() {
@@ -160,14 +165,11 @@ void CGame::updateEffectsAndParticles(float dt) {
     updateEach(effects, dt);
 }
 
-// An appearance that the effect list or the registry refuses is dropped, so
-// that nothing is left without an owner.
 void CGame::showRobotsAppearing() {
     robotsShown = 1;
     for (const std::vector<CTarget*>* list : {&pendingRobots, &robots}) {
         for (CTarget* robot : *list) {
-            auto* appear = new CRobotAppear(robot->x, robot->y, robot->z);
-            if (!addEffect(appear)) delete appear;
+            addEffect(std::make_unique<CRobotAppear>(robot->x, robot->y, robot->z));
         }
     }
     if (!pendingRobots.empty() || !robots.empty()) PlaySoundEvent("robotappear.wav");
@@ -217,8 +219,10 @@ void CGame::prepareLevelFrame() {
     }
 }
 
-// A served ball or a robot that the full registry refuses is deleted at once:
-// it would be drawn but never moved, and nobody would own it.
+// The board keeps a place for the served ball (the level leaves room for it and
+// the board's contents leave it the last place), so a serve finds room. Should
+// it still be refused, the serve counts as a lost ball: a life goes, and with
+// the last one the game ends, rather than play standing still with no ball.
 void CGame::serveBall() {
     if (!device) {
         device = new DeviceComplex(kServeX, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
@@ -230,17 +234,15 @@ void CGame::serveBall() {
         const float x = device->top->x + kServeBallDx;
         const float y = device->top->y + DeviceComplex::kContactHeight + kServeBallRise;
         const float slope = device->bounceSlope(x);
-        auto* ball = new CBall(x, y, slope, y - slope * x, startBallSpeed, 1, 0, -1.0f);
-        if (addObject(ball)) {
-            balls.push_back(ball);
-        } else {
-            delete ball;
+        const bool served = addBall(
+            std::make_unique<CBall>(x, y, slope, y - slope * x, startBallSpeed, 1, 0, -1.0f));
+        if (!served) {
+            ballLost(nullptr);  // no ball is left to remove: only the life goes
+            return;
         }
         PlaySoundEvent("ballappear.wav");
     }
-    for (CTarget* robot : pendingRobots) {
-        if (!addBrick(robot)) delete robot;
-    }
+    for (CTarget* robot : pendingRobots) addBrick(std::unique_ptr<CTarget>(robot));
     pendingRobots.clear();
     ballKind = BALL_USUAL;
     DropBottomWall();

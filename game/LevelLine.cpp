@@ -1,3 +1,4 @@
+// The brick and robot lines read word by word, and the level grid on the board.
 #include "game/LevelLine.h"
 
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// The brick and robot lines of the level files, as read.
 #include <cstdint>
 #include <string>
 #include <vector>

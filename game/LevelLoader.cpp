@@ -1,8 +1,11 @@
+// The level loader: a level of a mission file built into bricks, robots and instructions.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -178,6 +181,17 @@ std::vector<float> BoardYs(const std::vector<float>& gridYs) {
     return ys;
 }
 
+// A robot is drawn with one square per hit point; a level that gives it more
+// than the row can show plays with the most it can show.
+void BoundHitPoints(RobotLine& line) {
+    if (line.hitPoints <= CRobotBase::kMostHitPointsShown) return;
+    char text[kTextCell];
+    std::snprintf(text, sizeof text, "Level error: robot hit points %d bounded to %d.",
+                  line.hitPoints, CRobotBase::kMostHitPointsShown);
+    WriteLog(text, 0);
+    line.hitPoints = CRobotBase::kMostHitPointsShown;
+}
+
 CTarget* CreateRobot(const RobotLine& line) {
     const float x = GridToBoardX(line.startX);
     const float y = GridToBoardY(line.startY);
@@ -279,20 +293,15 @@ bool CGame::buildLevel(int32_t missionNumber, int32_t levelNumber) {
 
     playTime = 0.0f;
     inputStamp = 0.0f;
-    if (objects.size() < kMaxObjects) {
-        addEffect(new CPanelRunner(runnerY));
-    } else {
-        // A board already full gets no runner rather than one that nobody owns.
-        WriteLog("Level error: too many objects.", 0);
-    }
+    addEffect(std::make_unique<CPanelRunner>(runnerY));
     reloadParticleTextures();
     WriteLog("buildLevel() End", LOG_TIME);
     return true;
 }
 
-// A brick is only built when the registry has room for it, so that a refused
-// brick never stands half registered and never counts itself into the bricks
-// left; a refusal is logged as the registry logs it.
+// A brick is only built when the level has room for it, so that a refused
+// brick never counts itself into the bricks left. The level stops short of the
+// registry's limit, leaving room for the play that follows.
 bool CGame::parseBrickLine(const char* line) {
     BrickLine brickLine;
     if (!line || !ReadBrickLine(line, brickLine)) return false;
@@ -301,15 +310,13 @@ bool CGame::parseBrickLine(const char* line) {
     float xmin = std::min(brickLine.x1, brickLine.x2);
     float xmax = std::max(brickLine.x1, brickLine.x2);
     for (float x = xmin; x <= xmax; x += 1.0f) {
-        if (bricks.size() >= kMaxObjects || objects.size() >= kMaxObjects) {
-            WriteLog("Level error: too many objects.", 0);
-            return false;
-        }
-        CBrick* brick =
-            CreateBrick(*kind, GridToBoardX(x), GridToBoardY(brickLine.y1), brickLine.suffix);
-        addBrick(brick);
+        if (!levelHasRoom()) return false;
+        std::unique_ptr<CBrick> brick(
+            CreateBrick(*kind, GridToBoardX(x), GridToBoardY(brickLine.y1), brickLine.suffix));
+        CBrick* placed = brick.get();
+        if (!addBrick(std::move(brick))) return false;
         if (brickLine.moving) {
-            MakeMoving(*brick, brickLine);
+            MakeMoving(*placed, brickLine);
             return true;
         }
     }
@@ -319,16 +326,14 @@ bool CGame::parseBrickLine(const char* line) {
 bool CGame::parseRobotLine(const char* line) {
     RobotLine robotLine;
     if (!line || !ReadRobotLine(line, robotLine)) return false;
+    BoundHitPoints(robotLine);
     // The path robots wait for the first serve of the level and are counted
     // against the limit only then.
     if (robotLine.kind == RobotKind::Plain || robotLine.kind == RobotKind::Fire) {
         pendingRobots.push_back(CreateRobot(robotLine));
         return false;
     }
-    if (objects.size() >= kMaxObjects) {
-        WriteLog("Level error: too many objects.", 0);
-        return false;
-    }
+    if (!levelHasRoom()) return false;
     CTarget* robot = CreateRobot(robotLine);
     objects.push_back(robot);
     robots.push_back(robot);

@@ -2,7 +2,8 @@
 // typed during play and the particle textures.
 #include <cmath>
 #include <iterator>
-#include <new>
+#include <memory>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/MusicManager.h"
@@ -40,30 +41,33 @@ CBall* BallAt(const std::vector<CGameObject*>& balls, size_t i) {
     return static_cast<CBall*>(balls[i]);
 }
 
-CBall* NewBallOfKind(int32_t kind, float x, float y, float slope, float intercept, float speed,
-                     int32_t held, int32_t leaving, float previousStep) {
+std::unique_ptr<CBall> NewBallOfKind(int32_t kind, float x, float y, float slope, float intercept,
+                                     float speed, int32_t held, int32_t leaving,
+                                     float previousStep) {
     if (kind == BALL_FIRE) {
-        return new CFireBall(x, y, slope, intercept, speed, held, leaving, previousStep);
+        return std::make_unique<CFireBall>(x, y, slope, intercept, speed, held, leaving,
+                                           previousStep);
     }
     if (kind == BALL_PLASMA) {
-        return new CPlasmaBall(x, y, slope, intercept, speed, held, leaving, previousStep);
+        return std::make_unique<CPlasmaBall>(x, y, slope, intercept, speed, held, leaving,
+                                             previousStep);
     }
-    return new CBall(x, y, slope, intercept, speed, held, leaving, previousStep);
+    return std::make_unique<CBall>(x, y, slope, intercept, speed, held, leaving, previousStep);
 }
 
-CBall* RebuiltBall(int32_t kind, const CBall& old) {
+std::unique_ptr<CBall> RebuiltBall(int32_t kind, const CBall& old) {
     const float speed = old.speedFunctor.speed;
     const float previous = old.speedFunctor.previousStep;
     if (kind == BALL_FIRE) {
-        return new CFireBall(old.x, old.y, old.z, old.slope, old.intercept, old.direction, speed,
-                             old.held, old.leaving, previous);
+        return std::make_unique<CFireBall>(old.x, old.y, old.z, old.slope, old.intercept,
+                                           old.direction, speed, old.held, old.leaving, previous);
     }
     if (kind == BALL_PLASMA) {
-        return new CPlasmaBall(old.x, old.y, old.z, old.slope, old.intercept, old.direction, speed,
-                               old.held, old.leaving, previous);
+        return std::make_unique<CPlasmaBall>(old.x, old.y, old.z, old.slope, old.intercept,
+                                             old.direction, speed, old.held, old.leaving, previous);
     }
-    return new CBall(old.x, old.y, old.z, old.slope, old.intercept, old.direction, speed, old.held,
-                     old.leaving, previous);
+    return std::make_unique<CBall>(old.x, old.y, old.z, old.slope, old.intercept, old.direction,
+                                   speed, old.held, old.leaving, previous);
 }
 
 bool WindowHolds(const int32_t (&window)[4], const int32_t (&keys)[4]) {
@@ -75,8 +79,6 @@ bool WindowHolds(const int32_t (&window)[4], const int32_t (&keys)[4]) {
 
 }  // namespace
 
-// A ball the full master list refuses is deleted at once: it would be drawn
-// but never moved, and nobody would own it.
 void CGame::splitBalls(int32_t n) {
     if (balls.empty()) return;
     CBall* reference = BallAt(balls, 0);
@@ -96,33 +98,30 @@ void CGame::splitBalls(int32_t n) {
         if (std::fabs(heading - kHalfPi) < kUprightHeading) slope = kSteepSlope;
         if (std::fabs(heading - kThreeHalfPi) < kUprightHeading) slope = -kSteepSlope;
         const float intercept = reference->intercept + (reference->slope - slope) * reference->x;
-        CBall* ball = NewBallOfKind(ballKind, reference->x, reference->y, slope, intercept,
-                                    reference->speedFunctor.speed, reference->held,
-                                    reference->leaving, reference->speedFunctor.previousStep);
+        std::unique_ptr<CBall> ball = NewBallOfKind(
+            ballKind, reference->x, reference->y, slope, intercept, reference->speedFunctor.speed,
+            reference->held, reference->leaving, reference->speedFunctor.previousStep);
         ball->direction = heading > kHalfPi && heading < kThreeHalfPi ? -1 : 1;
-        if (!addObject(ball)) {
-            delete ball;
-            continue;
-        }
-        balls.push_back(ball);
+        addBall(std::move(ball));
     }
 }
 
 namespace {
 
+// Each old ball leaves the board before its replacement joins it, so a board
+// that had room for the old ball has room for the new one. Only a board
+// already past its limit refuses them all; that counts as the last ball lost,
+// so that play never goes on without a ball.
 void RebuildBalls(CGame& game, int32_t kind) {
     game.ballKind = kind;
-    std::vector<CGameObject*> rebuilt;
-    for (size_t i = 0; i < game.balls.size(); ++i) {
-        CBall* ball = RebuiltBall(kind, *BallAt(game.balls, i));
-        if (!game.addObject(ball)) {
-            delete ball;
-            continue;
-        }
-        rebuilt.push_back(ball);
+    std::vector<CGameObject*> old;
+    old.swap(game.balls);
+    for (CGameObject* ball : old) {
+        std::unique_ptr<CBall> rebuilt = RebuiltBall(kind, *static_cast<CBall*>(ball));
+        game.removeObject(ball);
+        game.addBall(std::move(rebuilt));
     }
-    for (CGameObject* old : game.balls) game.removeObject(old);
-    game.balls.swap(rebuilt);
+    if (!old.empty() && game.balls.empty()) game.ballLost(nullptr);
 }
 
 }  // namespace
@@ -181,9 +180,8 @@ void CGame::speedUpBalls() {
 void CGame::loseLife() {
     while (!balls.empty()) {
         CGameObject* ball = balls.front();
-        CExplosion* explosion = new CExplosion(ball->x, ball->y, ball->z, "Graphics\\explosion.jpg",
-                                               kExplosionSize, kExplosionFramePeriod);
-        if (!addEffect(explosion)) delete explosion;
+        addEffect(std::make_unique<CExplosion>(ball->x, ball->y, ball->z, "Graphics\\explosion.jpg",
+                                               kExplosionSize, kExplosionFramePeriod));
         removeBall(ball);
     }
     if (lives > 0) --lives;

@@ -1,3 +1,4 @@
+// The player list: its file, its rules and the player buttons of the select screen.
 #include "game/PlayerList.h"
 
 #include <cstddef>

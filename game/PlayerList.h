@@ -1,4 +1,5 @@
 #pragma once
+// The player list of "players.ini" and the current player.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// One player as the game keeps it in memory.
 #include <cstdint>
 #include <string>
 

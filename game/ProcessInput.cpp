@@ -1,3 +1,4 @@
+// The application's input: each screen's button actions, and the keys and pointer of play.
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
 #include "game/Game.h"
+#include "game/MapStage.h"
 #include "game/PlayerList.h"
 #include "game/objects/EffectQuality.h"
 #include "platform/Input.h"
@@ -48,12 +50,11 @@ void ChooseDifficulty() {
 // "procStage" and a number: stages 1 to 9 are the three columns of mission
 // 1, then of mission 2 and mission 3. A closed stage only says sorry.
 void StartStageOfMap(const char* action) {
-    int stage = 0;
-    if (std::sscanf(action + kStageActionLength, "%d", &stage) != 1) return;
-    const int mission = (stage - 1) / 3 + 1;
-    const int column = (stage - 1) % 3 + 1;
-    if (gGame->isStageOpen(mission - 1, column - 1)) {
-        gGame->startStage(mission, column);
+    long number = 0;
+    if (!ReadStageNumber(action + kStageActionLength, number)) return;
+    MapStage stage;
+    if (MapStageOf(number, stage) && gGame->isStageOpen(stage.missionIndex, stage.columnIndex)) {
+        gGame->startStage(stage.missionIndex + 1, stage.columnIndex + 1);
     } else {
         PlaySoundEvent("sorry.wav");
     }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/BitmapFont.h"
+#include "engine/BoundedNumbers.h"
 #include "engine/GraphicsEngine.h"
 #include "engine/Random.h"
 #include "engine/TextCell.h"
@@ -80,42 +83,13 @@ void TypeNextCharacter(CGame& game) {
     }
 }
 
-// The finished lines, oldest first, and under them the line being typed. The
-// clock only runs while there is something to show. The typing step comes
-// before the lines are drawn, so that a line moving up is drawn in its new
-// place in the same frame instead of vanishing for one.
-void DrawMessageLog(CGame& game) {
-    if (game.shownMessages.empty() && game.pendingMessages.empty()) return;
-    game.typingClock += static_cast<float>(game.frameTime);
-    if (game.typingClock > game.LogDelay) {
-        game.typingClock = 0.0f;
-        TypeNextCharacter(game);
-    }
-    float y = kLogTop;
-    for (const std::string& line : game.shownMessages) {
-        DrawFontText(kLogX, y, kTextSize, kNoTint, kLabelFlags, line.c_str());
-        y += kLogLineStep;
-    }
-    if (game.pendingMessages.empty()) return;
-    std::string line =
-        game.pendingMessages.front().substr(0, static_cast<size_t>(std::max(game.typedChars, 0)));
-    if (CursorShown()) line += "_";
-    DrawFontText(kLogX, y, kTextSize, kNoTint, kLabelFlags, line.c_str());
-}
-
 // A ball that enters at the left edge at a random height and falls to the
-// right at half a unit per unit across. One that the full board refuses is
-// dropped, since nothing would own it.
+// right at half a unit per unit across.
 void AddMenuBall(CGame& game) {
     const float height = static_cast<float>(RandomInt(0, 100));
-    auto* ball =
-        new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height, kMenuBallSpeed, 0, 0, -1.0f);
-    if (!ball) return;
-    if (!game.addObject(ball)) {
-        delete ball;
-        return;
-    }
-    game.balls.push_back(ball);
+    std::unique_ptr<CBall> ball(new (std::nothrow) CBall(0.0f, height, kMenuBallSlope, height,
+                                                         kMenuBallSpeed, 0, 0, -1.0f));
+    if (ball) game.addBall(std::move(ball));
 }
 
 void FormatPlayTime(char (&text)[kTextCell], float playTime) {
@@ -180,13 +154,36 @@ void CGame::drawStatistics() {
     FormatNumber(value, score);
     DrawPanelLine(statLabels[STAT_SCORE], 0.835f, 0.54f, value, 0.96f, 0.557f);
     const float speed = balls.empty() ? 0.0f : static_cast<CBall*>(balls[0])->speedFunctor.speed;
-    FormatNumber(value, static_cast<int32_t>(speed * 100.0f));
+    FormatNumber(value, TruncToInt32(speed * 100.0f));
     DrawPanelLine(statLabels[STAT_SPEED], 0.835f, 0.605f, value, 0.96f, 0.622f);
     FormatNumber(value, lives);
     DrawPanelLine(statLabels[STAT_LIVES], 0.835f, 0.67f, value, 0.96f, 0.687f);
 
-    DrawMessageLog(*this);
+    drawMessageLog();
     LoadFont((languageFolder + "font_all.png").c_str());
+}
+
+// The finished lines, oldest first, and under them the line being typed. The
+// clock only runs while there is something to show. The typing step comes
+// before the lines are drawn, so that a line moving up is drawn in its new
+// place in the same frame instead of vanishing for one.
+void CGame::drawMessageLog() {
+    if (shownMessages.empty() && pendingMessages.empty()) return;
+    typingClock += static_cast<float>(frameTime);
+    if (typingClock > LogDelay) {
+        typingClock = 0.0f;
+        TypeNextCharacter(*this);
+    }
+    float y = kLogTop;
+    for (const std::string& line : shownMessages) {
+        DrawFontText(kLogX, y, kTextSize, kNoTint, kLabelFlags, line.c_str());
+        y += kLogLineStep;
+    }
+    if (pendingMessages.empty()) return;
+    std::string line =
+        pendingMessages.front().substr(0, static_cast<size_t>(std::max(typedChars, 0)));
+    if (CursorShown()) line += "_";
+    DrawFontText(kLogX, y, kTextSize, kNoTint, kLabelFlags, line.c_str());
 }
 
 // The line being typed is kept; of the lines waiting behind it the oldest go

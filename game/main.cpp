@@ -1,3 +1,4 @@
+// The program: it seeds the generator and runs the application.
 #include <cstdlib>
 #include <ctime>
 

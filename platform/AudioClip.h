@@ -1,4 +1,5 @@
 #pragma once
+// The mixer's sample format.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

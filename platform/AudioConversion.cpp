@@ -1,3 +1,4 @@
+// PCM converted into the mixer's format, and the sizes that are refused.
 #include "platform/AudioConversion.h"
 
 #include <SDL.h>

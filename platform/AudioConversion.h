@@ -1,4 +1,5 @@
 #pragma once
+// Sound data converted into the mixer's format.
 #include <cstddef>
 #include <cstdint>
 

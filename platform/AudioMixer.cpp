@@ -1,3 +1,4 @@
+// The channels of the effects and the music, mixed on the audio thread.
 #include "platform/AudioMixer.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The mixer of sound effects and music on SDL's audio device.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The audio device opened once, and its mixer.
 #include "platform/AudioSystem.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The program's one audio device and its mixer.
 
 namespace Sexy {
 

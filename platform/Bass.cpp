@@ -1,3 +1,4 @@
+// The stand-in music library: its entry points looked up by name.
 #include "platform/Bass.h"
 
 #include <atomic>

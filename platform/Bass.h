@@ -1,4 +1,5 @@
 #pragma once
+// Our stand-in for the music library "bass.dll".
 #include <cstddef>
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// The millisecond clock since start, which a test may replace.
 #include "platform/Clock.h"
 
 #include <atomic>

@@ -1,4 +1,5 @@
 #pragma once
+// The framework's millisecond clock and the local time of day.
 #include <cstdint>
 
 namespace Sexy {

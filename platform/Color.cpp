@@ -1,3 +1,4 @@
+// Colours from their channels.
 #include "platform/Color.h"
 
 namespace Sexy {

@@ -1,4 +1,5 @@
 #pragma once
+// A colour with 8-bit channels.
 #include <cstdint>
 
 namespace Sexy {

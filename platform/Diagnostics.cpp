@@ -1,3 +1,4 @@
+// The sink of the framework's lines about bad files.
 #include "platform/Diagnostics.h"
 
 #include <atomic>

@@ -1,4 +1,5 @@
 #pragma once
+// The framework's lines about bad files, and where they go.
 #include <string>
 
 namespace Sexy {

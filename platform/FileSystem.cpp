@@ -1,3 +1,4 @@
+// Windows-style paths resolved on disk without regard to case, and whole-file reads and writes.
 #include "platform/FileSystem.h"
 
 #include <dirent.h>

@@ -1,4 +1,5 @@
 #pragma once
+// Files and folders found by their Windows-style paths.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The drawing surface of one frame.
 #include "platform/Color.h"
 #include "platform/Rect.h"
 

@@ -1,3 +1,4 @@
+// A decoded image's pixels.
 #include "platform/Image.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// A decoded image in memory.
 #include <cstdint>
 #include <mutex>
 #include <vector>

@@ -1,3 +1,4 @@
+// PNG, JPEG, TGA and GIF files checked and decoded, with the sizes that are refused.
 #include "platform/ImageLoader.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// Image files decoded into images.
 #include <string>
 
 namespace Sexy {

@@ -1,3 +1,4 @@
+// The keys and buttons held down and the pointer's place, as the events leave them.
 #include "platform/Input.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The polled keys, buttons and pointer.
 
 namespace Sexy {
 

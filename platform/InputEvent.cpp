@@ -1,3 +1,4 @@
+// Input events made by their kind.
 #include "platform/InputEvent.h"
 
 namespace Sexy {

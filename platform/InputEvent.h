@@ -1,4 +1,5 @@
 #pragma once
+// One input event of the window system.
 
 namespace Sexy {
 

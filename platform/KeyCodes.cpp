@@ -1,3 +1,4 @@
+// SDL's keys turned into Windows virtual-key codes.
 #include "platform/KeyCodes.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The key codes the game speaks, and SDL's keys turned into them.
 
 namespace Sexy {
 

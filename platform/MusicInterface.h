@@ -1,4 +1,5 @@
 #pragma once
+// The framework's music interface.
 #include <string>
 
 namespace Sexy {

@@ -1,3 +1,4 @@
+// Ogg Vorbis bytes decoded with Tremor.
 #include "platform/OggDecoder.h"
 
 #include <tremor/ivorbisfile.h>

@@ -1,4 +1,5 @@
 #pragma once
+// Ogg Vorbis files decoded into the mixer's format.
 #include <string>
 
 #include "platform/AudioClip.h"

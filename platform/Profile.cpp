@@ -1,3 +1,4 @@
+// Initialisation files read through a parsed cache and written by a new file renamed over the old.
 #include "platform/Profile.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 #pragma once
+// Windows-style initialisation files.
 #include <cstddef>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// A pixel rectangle.
 
 namespace Sexy {
 

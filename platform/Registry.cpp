@@ -1,3 +1,4 @@
+// The framework's values in the product's "registry.ini".
 #include "platform/Registry.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The framework's own values, kept where Windows would keep them in the registry.
 #include <cstdint>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The window, its renderer, the textures of images, screenshots and the icon.
 #include "platform/RenderTarget.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The game window and its SDL renderer.
 #include <cstdint>
 #include <map>
 #include <mutex>

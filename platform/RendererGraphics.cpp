@@ -1,3 +1,4 @@
+// The drawing calls carried out by the window's renderer.
 #include "platform/RendererGraphics.h"
 
 #include "platform/Image.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Graphics that draws into the game window.
 #include "platform/Graphics.h"
 
 namespace Sexy {

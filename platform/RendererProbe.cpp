@@ -1,3 +1,4 @@
+// OpenGL's renderer asked in a short-lived child process.
 #include "platform/RendererProbe.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// Whether OpenGL is drawn by 3D hardware.
 #include <string>
 
 namespace Sexy {

@@ -1,3 +1,4 @@
+// Songs decoded whole, faded and looped by the mixer.
 #include "platform/SdlMusicInterface.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The music on SDL's audio device.
 #include <map>
 #include <memory>
 #include <mutex>

@@ -1,3 +1,4 @@
+// Sound effects decoded once and played on a free channel.
 #include "platform/SdlSoundManager.h"
 
 #include "platform/AudioMixer.h"

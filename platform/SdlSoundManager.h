@@ -1,4 +1,5 @@
 #pragma once
+// The sound effects on SDL's audio device.
 #include <atomic>
 #include <memory>
 #include <mutex>

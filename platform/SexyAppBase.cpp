@@ -1,3 +1,4 @@
+// The application base: window, main loop and pacing, loading thread, sound, cursor.
 #include "platform/SexyAppBase.h"
 
 #include <SDL.h>

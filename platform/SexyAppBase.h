@@ -1,4 +1,5 @@
 #pragma once
+// The framework's application base.
 #include <atomic>
 #include <cstdint>
 #include <memory>

@@ -1,3 +1,4 @@
+// Files and shortcuts opened by the desktop's opener.
 #include "platform/Shell.h"
 
 #include <spawn.h>

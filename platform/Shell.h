@@ -1,4 +1,5 @@
 #pragma once
+// The desktop's "open" action on a file.
 #include <string>
 
 namespace Sexy {

@@ -1,4 +1,5 @@
 #pragma once
+// The framework's sound effects.
 #include <string>
 
 namespace Sexy {

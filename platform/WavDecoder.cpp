@@ -1,3 +1,4 @@
+// WAV bytes decoded by SDL, with the damaged ones refused.
 #include "platform/WavDecoder.h"
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #pragma once
+// WAV files decoded into the mixer's format.
 #include <string>
 
 #include "platform/AudioClip.h"

@@ -1,3 +1,4 @@
+// What a widget does unless it says otherwise.
 #include "platform/Widget.h"
 
 namespace Sexy {

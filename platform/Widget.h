@@ -1,4 +1,5 @@
 #pragma once
+// A widget of the window.
 #include <atomic>
 
 namespace Sexy {

@@ -1,3 +1,4 @@
+// The widgets updated, drawn and sent input.
 #include "platform/WidgetManager.h"
 
 #include <algorithm>

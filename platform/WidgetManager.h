@@ -1,4 +1,5 @@
 #pragma once
+// The widgets of the window.
 #include <mutex>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Board points and lengths turned into window fractions.
 #include "game/objects/BoardCoordinates.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+// The board's coordinates and their place in the window.
 
 // The board is 110 units wide and 90 high, x to the right from the left window
 // edge, y upwards from the bottom edge. Drawn positions carry an offset of two

@@ -1,3 +1,4 @@
+// The particle counts of the effects with and without 3D hardware.
 #include "game/objects/EffectQuality.h"
 
 EffectQualityValues EffectQuality;

@@ -1,4 +1,5 @@
 #pragma once
+// The particle counts of the effects, by the 3D-hardware switch.
 
 // How many particles the effects make, chosen by the 3D-hardware switch.
 struct EffectQualityValues {

@@ -1,3 +1,4 @@
+// A segment tested against the 20 edges of an ellipse's outline.
 #include "game/objects/EllipseHitsSegment.h"
 
 #include <cmath>

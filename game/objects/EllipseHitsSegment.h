@@ -1,4 +1,5 @@
 #pragma once
+// Whether a segment crosses an ellipse's outline.
 
 // Whether the segment (ax, ay)-(bx, by) crosses the outline of the ellipse
 // with half axes rx and ry. The end points are relative to the ellipse's

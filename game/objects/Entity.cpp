@@ -1,3 +1,4 @@
+// What a board object does unless it says otherwise.
 #include "game/objects/Entity.h"
 
 void CEntity::tick(float) {}

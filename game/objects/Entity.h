@@ -1,4 +1,5 @@
 #pragma once
+// The root of every board object.
 #include <cstdint>
 
 // The root of every thing on the board: its position, its per-frame move and

@@ -1,3 +1,4 @@
+// A board object's model, its sprite and its drawing.
 #include "game/objects/GameObject.h"
 
 #include <cstdio>

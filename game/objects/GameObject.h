@@ -1,4 +1,5 @@
 #pragma once
+// The board object with a model and a sprite.
 #include <cstdint>
 #include <string>
 

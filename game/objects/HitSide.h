@@ -1,4 +1,5 @@
 #pragma once
+// The face of a target that a hit meets.
 #include <cstdint>
 
 // The face of a target that a ball or shot meets; SIDE_NONE for hits that pass

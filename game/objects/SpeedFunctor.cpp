@@ -1,3 +1,4 @@
+// A speed turned into one frame's distance, its change held within a limit.
 #include "game/objects/SpeedFunctor.h"
 
 CSpeedFunctor::CSpeedFunctor(float speed, float previousStep, float maximum, float minimum,

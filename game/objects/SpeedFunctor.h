@@ -1,4 +1,5 @@
 #pragma once
+// The speed functor that turns a speed into the distance of one frame.
 
 // Turns a speed into the distance of one frame, the change from the last
 // frame's distance held within changeLimit, so that an uneven frame time does

@@ -1,4 +1,5 @@
 #pragma once
+// The target that balls, shots and blasts hit: bricks and robots.
 #include <cstdint>
 
 #include "game/objects/GameObject.h"

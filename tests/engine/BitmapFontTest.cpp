@@ -1,3 +1,4 @@
+// The bitmap font: its grid and widths from the language file, and texts drawn with it.
 #include <gtest/gtest.h>
 
 #include <cmath>

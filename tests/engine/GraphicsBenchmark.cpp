@@ -1,3 +1,4 @@
+// The cost of presenting and of drawing a busy frame on SDL's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,9 +14,9 @@
 #include "platform/RenderTarget.h"
 #include "platform/RendererGraphics.h"
 #include "platform/SexyAppBase.h"
+#include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 

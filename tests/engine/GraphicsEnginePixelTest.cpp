@@ -1,3 +1,4 @@
+// Sprites drawn by the software renderer and read back pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The engine's drawing: the client size, the texture table and the draws that sprites become.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,7 +68,7 @@ TEST_F(GraphicsEngineTest, ClientSizeIsTheLogicalWindow) {
     EXPECT_EQ(height, 0);
 }
 
-TEST_F(GraphicsEngineTest, WorkedExampleStretchesIntoTheTruncatedRectangle) {
+TEST_F(GraphicsEngineTest, StretchedSpriteCoversItsShareOfTheWindowCentredOnItsPoint) {
     EXPECT_EQ(DrawSprite(&mImage, 0.5f, 0.75f, 0.25f, 0.1f, 0, 0, 1, 1, kNoTint, 0, 0), 0);
     const auto& call = OnlyCall();
     EXPECT_EQ(call.name, "DrawImageStretched");

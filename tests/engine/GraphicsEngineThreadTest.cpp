@@ -1,3 +1,4 @@
+// The texture table filled by the loading thread while the main thread reads it.
 #include <gtest/gtest.h>
 
 #include <atomic>

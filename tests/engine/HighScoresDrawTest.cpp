@@ -1,3 +1,4 @@
+// The high-score screen's lists as they are drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>

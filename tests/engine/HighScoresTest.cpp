@@ -1,3 +1,4 @@
+// The high-score tables: their entries and their place in "scores.ini".
 #include <gtest/gtest.h>
 
 #include <cstring>

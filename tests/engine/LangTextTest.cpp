@@ -1,3 +1,4 @@
+// The texts of the current language.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The entries of "app.log".
 #include <gtest/gtest.h>
 
 #include <filesystem>

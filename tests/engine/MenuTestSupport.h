@@ -1,4 +1,5 @@
 #pragma once
+// Images, sounds and a framework for the menu screen tests.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Sound events on real sound files: the damaged ones logged, the rest loaded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,8 +6,8 @@
 #include "engine/MusicManager.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
-#include "support/SoundFiles.h"
 #include "support/HeadlessApp.h"
+#include "support/SoundFiles.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The sound events: their names, files and plays, and the volumes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,16 +14,11 @@
 #include "platform/MusicInterface.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
-#include "support/TempFolder.h"
+#include "support/RecordingMusic.h"
 #include "support/RecordingSounds.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-class RecordingMusic : public Sexy::NullMusicInterface {
-public:
-    void SetVolume(double value) override { volume = value; }
-    double volume = -1.0;
-};
 
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;
@@ -88,6 +84,15 @@ TEST_F(MusicManagerTest, ReadsVolumeAndFilesUpToTheFirstGap) {
     EXPECT_FLOAT_EQ(table->GetEvent(2).volume, 1.0f);
     EXPECT_EQ(table->GetEvent(2).fileCount, 0);
     EXPECT_NE(Log().find("Loading sound events script: 3 events parsed"), std::string::npos);
+}
+
+TEST_F(MusicManagerTest, AVolumeThatIsNoFiniteNumberPlaysAtFullVolume) {
+    ReadScript(
+        "[a.wav]\nvolume=nan\nfile0=Sound\\a.wav\n[b.wav]\nvolume=-inf\nfile0=Sound\\a.wav\n"
+        "[c.wav]\nvolume=1e39\nfile0=Sound\\a.wav\n[d.wav]\nvolume=abc\nfile0=Sound\\a.wav\n");
+    ASSERT_EQ(table->GetEventCount(), 4u);
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(table->GetEvent(i).volume, 1.0f) << i;
+    EXPECT_EQ(table->GetEvent(3).volume, 0.0f) << "a text that is no number reads as 0";
 }
 
 TEST_F(MusicManagerTest, SectionsOfOneNameAllTakeTheFirstSectionsFiles) {

@@ -1,3 +1,4 @@
+// The cost of reading language texts and settings.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The settings of "config.ini" and the byte blocks of profile files.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,6 +70,32 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadSettingNumber,
                                          NumberCase{"letters", 0, 0.0f},
                                          NumberCase{"0.75abc", 0, 0.75f},
                                          NumberCase{"1e12", 2147483647, 1e12f}));
+
+// A float setting that is no finite float keeps the caller's default, so no
+// nan or infinity reaches the game; as an int it reads as the range allows.
+TEST(ReadSettingFloat, ValuesThatAreNoFiniteFloatLeaveTheDefault) {
+    const struct {
+        const char* text;
+        int asInt;
+    } cases[] = {
+        {"nan", 0},
+        {"-nan", 0},
+        {"NAN(12)", 0},
+        {"inf", 2147483647},
+        {"-Infinity", -2147483647 - 1},
+        {"1e39", 2147483647},
+        {"-1e300", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        WriteTextFile("config.ini", std::string("[N]\nValue=") + c.text + "\n");
+        float f = 0.75f;
+        int i = 99;
+        EXPECT_FALSE(ReadSettingFloat("N", "Value", &f)) << c.text;
+        EXPECT_EQ(f, 0.75f) << c.text;
+        EXPECT_TRUE(ReadSettingInt("N", "Value", &i)) << c.text;
+        EXPECT_EQ(i, c.asInt) << c.text;
+    }
+}
 
 TEST(WriteSetting, CreatesFileSectionAndKeyAndKeepsOtherLines) {
     ASSERT_TRUE(WriteSetting("LANGUAGE", "Name", "ENGLISH"));

@@ -1,3 +1,4 @@
+// The engine's small services: random integers, the frame rate and segments that cross.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The menu screens as they are drawn.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The menu screens answering the pointer and the keys.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The items of a menu screen: buttons, texts, images, sliders and edits.
 #include <gtest/gtest.h>
 
 #include <memory>

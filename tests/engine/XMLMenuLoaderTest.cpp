@@ -1,3 +1,4 @@
+// Menu screens read from their XML files, broken ones too.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -153,6 +154,12 @@ TEST(LoadXMLMenu, TextValuesAreCopiedUnchanged) {
     EXPECT_STREQ(screen->buttons[0].align, "Left");
     EXPECT_STREQ(screen->buttons[0].stretch, "No");
     EXPECT_STREQ(screen->buttons[0].text, " a b ");
+
+    // Characters of several bytes, and an entity that XML does not know.
+    screen = Load(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><Screen><Text name=\"t\" "
+        "text=\"Vitesse \xc3\xa0 fond \xe2\x80\x94 &bogus;\"/></Screen>");
+    EXPECT_STREQ(screen->texts[0].text, "Vitesse \xc3\xa0 fond \xe2\x80\x94 &bogus;");
 }
 
 TEST(LoadXMLMenu, NumbersReadTheirLongestNumericPrefix) {
@@ -247,9 +254,17 @@ TEST(LoadXMLMenu, FilesThatCannotBeReadKeepTheScreenAndLogFailed) {
         bool exists;
         std::string contents;
     } cases[] = {
-        {"missing", false, ""}, {"malformed", true, "<Screen><Button name=\"x\"></Screen>"},
-        {"empty", true, ""},    {"binary", true, std::string("\x01\xff\xfe\x00<\x80Screen", 13)},
+        {"missing", false, ""},
+        {"malformed", true, "<Screen><Button name=\"x\"></Screen>"},
+        {"empty", true, ""},
+        {"binary", true, std::string("\x01\xff\xfe\x00<\x80Screen", 13)},
         {"folder", true, ""},
+        {"unquoted-value", true, "<Screen xc=0.5><Button name=\"b\"/></Screen>"},
+        {"text-after-the-screen", true, "<Screen><Button name=\"b\"/></Screen>b"},
+        {"repeated-attribute", true, "<Screen xc=\"0.5\" xc=\"0.2\"/>"},
+        // Files cut off after the first byte of a UTF-8 character.
+        {"cut-in-a-name", true, "<?xml version=\"1.0\"?>\n<Screen><Button na\xe2"},
+        {"cut-in-a-value", true, "<Screen xc=\"0.5\" bgImage=\"Graphics\\menu\xf0"},
     };
     for (const Case& c : cases) {
         std::string path = std::string(c.name) + ".xml";

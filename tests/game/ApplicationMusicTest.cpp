@@ -1,3 +1,4 @@
+// The application's music and sounds: the theme, the missing theme and the loading of sounds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,8 +8,8 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSystem.h"
 #include "platform/Bass.h"
+#include "support/HeadlessGame.h"
 #include "support/SoundFiles.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -24,14 +25,12 @@ int CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
-class ApplicationMusicTest : public testing::Test {
+class ApplicationMusicTest : public HeadlessGame {
 protected:
     void StartApplication() {
         WriteTextFile("config.ini", "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\n");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
+        StartApp({AppStage::kInitialised});
     }
-    std::unique_ptr<CApplication> app;
 };
 
 TEST_F(ApplicationMusicTest, ThemeLoadsAndFadesIn) {

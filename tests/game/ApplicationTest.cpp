@@ -1,3 +1,4 @@
+// The application: its first start, screen options, log and loading, and the board widget.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,25 +9,19 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/objects/EffectQuality.h"
+#include "platform/Diagnostics.h"
 #include "platform/InputEvent.h"
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
 #include "platform/RenderTarget.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
 
 namespace {
 
-// The application started headless in the test's folder, loaded and ready.
-std::unique_ptr<CApplication> StartApplication() {
-    auto app = std::make_unique<CApplication>();
-    StartHeadless(*app);
-    app->StartLoadingThread();
-    app->WaitForLoadingThread();
-    app->Step();
-    return app;
-}
+class Application : public HeadlessGame {};
+class BoardWidget : public HeadlessGame {};
 
 size_t Find(const std::string& log, const std::string& text, size_t from = 0) {
     return log.find(text, from);
@@ -34,8 +29,9 @@ size_t Find(const std::string& log, const std::string& text, size_t from = 0) {
 
 }  // namespace
 
-TEST(Application, FirstStartWritesLanguageAndScreenDefaults) {
-    { auto app = StartApplication(); }
+TEST_F(Application, FirstStartWritesLanguageAndScreenDefaults) {
+    StartApp();
+    StopApp();
     std::string config = ReadTextFile("config.ini");
     EXPECT_NE(config.find("[LANGUAGE]\nName=ENGLISH\n"), std::string::npos) << config;
     uint32_t screenMode = 0, is3D = 0;
@@ -45,32 +41,31 @@ TEST(Application, FirstStartWritesLanguageAndScreenDefaults) {
     EXPECT_EQ(is3D, 1u);
 }
 
-TEST(Application, WithoutThreeDHardwareTheEffectsTakeTheSoftwareCounts) {
+TEST_F(Application, WithoutThreeDHardwareTheEffectsTakeTheSoftwareCounts) {
     ApplyEffectQuality(false);
     const EffectQualityValues software = EffectQuality;
     ApplyEffectQuality(true);
-    auto app = StartApplication();  // asks for 3D; the headless window has none
+    StartApp();  // asks for 3D; the headless window has none
     ASSERT_FALSE(app->Is3D());
     EXPECT_EQ(EffectQuality.SparkParticles, software.SparkParticles);
     EXPECT_EQ(EffectQuality.FlyInParticles, software.FlyInParticles);
     EXPECT_EQ(EffectQuality.TrailFactor, software.TrailFactor);
 }
 
-TEST(Application, TheWindowTakesTheProgramsIcon) {
-    {
-        auto app = StartApplication();
-        EXPECT_FALSE(app->GetRenderTarget()->HasIcon()) << "no icon file: the desktop's own";
-    }
+TEST_F(Application, TheWindowTakesTheProgramsIcon) {
+    StartApp();
+    EXPECT_FALSE(app->GetRenderTarget()->HasIcon()) << "no icon file: the desktop's own";
+    StopApp();
     ASSERT_TRUE(test_images::WritePng(kIconFile, 32, 32, 0xFF2080FF));
-    auto app = StartApplication();
+    StartApp();
     EXPECT_TRUE(app->GetRenderTarget()->HasIcon());
 }
 
-TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {
+TEST_F(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {
     WriteTextFile("config.ini",
                   "[LANGUAGE]\nName=ENGLISH\n[OPTIONS]\nbtnFullScreen=0\n"
                   "btn3DHardware=0\n");
-    auto app = StartApplication();
+    StartApp();
     uint32_t screenMode = 9, is3D = 9;
     ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "ScreenMode", screenMode));
     ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "Is3D", is3D));
@@ -80,8 +75,9 @@ TEST(Application, OptionsOfConfigDecideTheScreenAtTheNextStart) {
     EXPECT_FALSE(app->Is3D());
 }
 
-TEST(Application, LogRunsFromSessionStartThroughTheModesToSessionEnd) {
-    { auto app = StartApplication(); }
+TEST_F(Application, LogRunsFromSessionStartThroughTheModesToSessionEnd) {
+    StartApp();
+    StopApp();
     std::string log = ReadTextFile("app.log");
     const std::string stars(74, '*');
     EXPECT_TRUE(std::regex_search(
@@ -98,18 +94,33 @@ TEST(Application, LogRunsFromSessionStartThroughTheModesToSessionEnd) {
     EXPECT_EQ(finished + std::string(" : *** Session finished ***\n").size() + 75, log.size());
 }
 
-TEST(Application, ClosingDuringLoadingNeverReachesTheMenu) {
-    auto app = std::make_unique<CApplication>();
-    StartHeadless(*app);
+// The framework's lines about bad files are logged while the game runs, and
+// no longer once it has ended its session.
+TEST_F(Application, TheFrameworksLinesGoToTheLogDuringTheSession) {
+    test_images::WriteTga("Graphics/wide.tga", 8193, 1, 0xFF00FF00);
+    StartApp();
+    Sexy::ReportDiagnostic("a line of the running game");
+    StopApp();
+    Sexy::ReportDiagnostic("a line after the session");
+    std::string log = ReadTextFile("app.log");
+    EXPECT_NE(log.find("Image refused: "), std::string::npos) << log;
+    size_t during = log.find(" : a line of the running game\n");
+    ASSERT_NE(during, std::string::npos) << log;
+    EXPECT_LT(during, log.find("*** Session finished ***"));
+    EXPECT_EQ(log.find("a line after the session"), std::string::npos);
+}
+
+TEST_F(Application, ClosingDuringLoadingNeverReachesTheMenu) {
+    StartApp({AppStage::kInitialised});
     app->QueueInput(Sexy::InputEvent::Simple(Sexy::InputEvent::QUIT));
     app->Run();
     EXPECT_EQ(CurrentApplicationMode, INTRODUCTION);
-    app.reset();
+    StopApp();
     EXPECT_EQ(ReadTextFile("app.log").find("'MENU'"), std::string::npos);
 }
 
-TEST(BoardWidget, TimeStepIsTheFrameFractionOfTenMilliseconds) {
-    auto app = StartApplication();
+TEST_F(BoardWidget, TimeStepIsTheFrameFractionOfTenMilliseconds) {
+    StartApp();
     CBoardWidget* board = app->GetBoardWidget();
     ASSERT_NE(board, nullptr);
     board->UpdateFrame(1.0f);
@@ -121,8 +132,8 @@ TEST(BoardWidget, TimeStepIsTheFrameFractionOfTenMilliseconds) {
     EXPECT_FLOAT_EQ(FrameStep, 100.0f / 60.0f * 0.01f);
 }
 
-TEST(BoardWidget, F1TogglesTheFrameRateInEveryMode) {
-    auto app = StartApplication();
+TEST_F(BoardWidget, F1TogglesTheFrameRateInEveryMode) {
+    StartApp();
     for (ApplicationMode mode : {MENU, GAME, OPTIONS}) {
         CurrentApplicationMode = mode;
         int before = ShowFrameRate;
@@ -132,8 +143,8 @@ TEST(BoardWidget, F1TogglesTheFrameRateInEveryMode) {
     }
 }
 
-TEST(BoardWidget, LosingTheFocusPausesOnlyDuringPlay) {
-    auto app = StartApplication();
+TEST_F(BoardWidget, LosingTheFocusPausesOnlyDuringPlay) {
+    StartApp();
     CurrentApplicationMode = MENU;
     app->GetBoardWidget()->OnFocusLost();
     EXPECT_EQ(CurrentApplicationMode, MENU);

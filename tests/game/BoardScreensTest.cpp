@@ -3,6 +3,7 @@
 // and the screens over it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,10 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/SceneTestData.h"
 #include "game/objects/balls/Ball.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +31,7 @@ void WriteScreen(const char* file, const char* image) {
                       image + "\"/>");
 }
 
-class BoardScreens : public testing::Test {
+class BoardScreens : public HeadlessGame {
 protected:
     void SetUp() override {
         WriteTextFile("config.ini",
@@ -40,10 +42,10 @@ protected:
         WriteScreen("menu-pause.xml", "Graphics\\m_pause.png");
         WriteScreen("menu-game-over.xml", "Graphics\\m_over.png");
         WriteScreen("menu-game-complete.xml", "Graphics\\m_complete.png");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
+        StartApp({AppStage::kLoaded});
+        // The main menu adds a ball at one draw in a hundred; from this seed
+        // the frames here add none.
+        std::srand(1);
         app->Step();
         ASSERT_NE(gGame, nullptr);
         ASSERT_NE(app->GetBoardWidget(), nullptr);
@@ -52,8 +54,7 @@ protected:
     }
     void TearDown() override {
         ShowFrameRate = 0;
-        app.reset();
-        FieldBorders.clear();
+        StopApp();
     }
 
     Strings DrawFrame() {
@@ -63,16 +64,14 @@ protected:
     }
     void AddBall(float x, float y) {
         CBall* ball = scene_test::NewBall(x, y, 0.4f);
-        gGame->balls.push_back(ball);
-        gGame->addObject(ball);
+        gGame->addBall(game_test::Owned(ball));
     }
 
-    std::unique_ptr<CApplication> app;
     Sexy::RecordingGraphics recorder;
 };
 
 TEST_F(BoardScreens, EachModeDrawsItsScreensInOrder) {
-    gGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f));
+    gGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
     AddBall(40.0f, 20.0f);
     const Strings scene = {"background1", "brick", "ball",     "topwall",
                            "leftwall",    "stats", "font_stat"};
@@ -120,7 +119,7 @@ TEST_F(BoardScreens, MainMenuDrawsItsBallsOverTheMenuAndTheWelcome) {
 }
 
 TEST_F(BoardScreens, UndefinedGameModeEndsTheFrameWithoutTheOverlay) {
-    gGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f));
+    gGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
     CurrentApplicationMode = GAME;
     ShowFrameRate = 1;
     gGame->GameMode = PLAY;

@@ -13,6 +13,7 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/PlayerList.h"
 #include "game/objects/BoardFixture.h"
 #include "game/objects/EffectQuality.h"
@@ -50,7 +51,6 @@ public:
         gGame = nullptr;
         mGame.reset();
         Sexy::ReleaseAllKeys();
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
         PlayerRecord guest;
@@ -61,7 +61,6 @@ public:
         gPlayerList.records = {guest};
         gPlayerList.current = 0;
         mGame->player = guest;
-        BricksLeft = 0;
         FrameStep = 0.01f;
         CurrentApplicationMode = GAME;
     }
@@ -78,8 +77,14 @@ public:
         for (const std::string& sound : sounds) n += sound == name ? 1 : 0;
         return n;
     }
+    // Plain board objects through the master list alone, up to count entries.
+    void FillBoardTo(size_t count) {
+        while (mGame->objects.size() < count) {
+            mGame->addObject(std::make_unique<game_test::TestObject>("filler", nullptr));
+        }
+    }
     // The statistics panel's runner, which the level loader always adds.
-    void AddPanelRunner() { mGame->addEffect(new CPanelRunner(0.0f)); }
+    void AddPanelRunner() { mGame->addEffect(game_test::Owned(new CPanelRunner(0.0f))); }
 
     static void Press(int key) { Sexy::SetKeyDown(key, true); }
     static void Release(int key) { Sexy::SetKeyDown(key, false); }

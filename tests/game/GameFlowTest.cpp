@@ -18,12 +18,14 @@
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
 #include "game/PlayerList.h"
+#include "game/objects/Target.h"
 #include "game/objects/balls/Ball.h"
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/paddle/DeviceComplex.h"
 #include "game/objects/paddle/DevicePart.h"
 #include "platform/KeyCodes.h"
 #include "support/GameDriver.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -254,6 +256,47 @@ TEST_F(GameFlow, ABusyBoardOfFireBallsShotsAndBonusesRunsCleanly) {
     }
     driver.Release(Sexy::KEYCODE_SPACE);
     EXPECT_GT(game().score, startScore) << "the balls destroyed bricks";
+}
+
+// The serve speeds come from "config.ini": a game served far beyond what the
+// panel's numbers hold plays on, drawn frame by frame, until its balls are
+// lost.
+TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
+    CopyGameData();
+    ASSERT_TRUE(WriteSetting("GAMEPLAY", "EasyStartBallSpeed", "3e7"));
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start());
+    CGame& game = driver.Game();
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnEasy"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+    EXPECT_EQ(game.startBallSpeed, 3e7f);
+    driver.Press(Sexy::KEYCODE_SPACE);  // held: every serve is launched
+    ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
+    EXPECT_TRUE(driver.StepUntil([&] { return game.GameMode == GAME_OVER; }, 6000));
+    EXPECT_EQ(game.lives, 0);
+}
+
+// A level may give a robot more hit points than its row of squares shows:
+// the level plays with the most the row shows.
+TEST(GameFlowLevels, ARobotWithMoreHitPointsThanItsSquaresShowPlays) {
+    CopyGameData();
+    WriteTextFile("Levels/mission1.txt",
+                  "LEVEL (1)\n{\nBrick (2, 20) - (6, 20) Usual\n"
+                  "RobotOkrs 1 0.3 2147483647 (9,15)-(14,15)-(4,15)\n}\n");
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start());
+    CGame& game = driver.Game();
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+    driver.Press(Sexy::KEYCODE_SPACE);
+    ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
+    driver.Step(60);
+    ASSERT_EQ(game.robots.size(), 1u);
+    EXPECT_EQ(game.robots[0]->hitPoints, 110);
+    EXPECT_NE(
+        ReadTextFile("app.log").find("Level error: robot hit points 2147483647 bounded to 110."),
+        std::string::npos);
 }
 
 TEST_F(GameFlow, EscapePausesPlayWhichStandsStillUntilResumed) {

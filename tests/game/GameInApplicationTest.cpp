@@ -14,60 +14,30 @@
 #include "game/BoardWidget.h"
 #include "game/Game.h"
 #include "game/GameTestObjects.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// A screen of buttons in a column: button k is centred at (0.5, 0.05 + 0.1 k).
-void WriteScreen(const std::string& file, const std::vector<std::string>& actions,
-                 const std::string& more = "") {
-    std::string xml = "<Screen>";
-    for (size_t k = 0; k < actions.size(); ++k) {
-        xml += "<Button name=\"btn" + std::to_string(k) + "\" xc=\"0.5\" yc=\"" +
-               std::to_string(0.05 + 0.1 * k) + "\" width=\"0.2\" height=\"0.05\" action=\"" +
-               actions[k] + "\"/>";
-    }
-    WriteTextFile("Menu/" + file, xml + more + "</Screen>");
-}
-
-class GameInApplication : public testing::Test {
+class GameInApplication : public HeadlessGame {
 protected:
     void SetUp() override {
-        WriteScreen("menu-main.xml", {"procOptions"});
-        WriteScreen("menu-pause.xml", {"procOptions", "procResume", "procEnd"});
-        WriteScreen("menu-options.xml", {"procCredits"}, "<Slider name=\"MouseSpeed\"/>");
-        WriteScreen("menu-credits.xml", {"procOk"});
+        WriteButtonScreen("menu-main.xml", {"procOptions"});
+        WriteButtonScreen("menu-pause.xml", {"procOptions", "procResume", "procEnd"});
+        WriteButtonScreen("menu-options.xml", {"procCredits"}, "<Slider name=\"MouseSpeed\"/>");
+        WriteButtonScreen("menu-credits.xml", {"procOk"});
         WriteTextFile("config.ini",
                       "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\nMouseSpeed=0.75\n"
                       "[MOUSE]\nMouseSensitivity=0.25\n");
-        app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        StartApp();
         ASSERT_NE(gGame, nullptr);
     }
-    void TearDown() override {
-        app.reset();
-        FieldBorders.clear();
-    }
-
-    void Click(int k) {
-        InputMessage message;
-        message.code = kMessageMouseDown;
-        message.x = 400;
-        message.y = static_cast<int>((0.05f + 0.1f * static_cast<float>(k)) * 600.0f);
-        app->ProcessInput(message);
-    }
-
-    std::unique_ptr<CApplication> app;
 };
 
 TEST_F(GameInApplication, InitCreatesTheGameWithTheOptionsMouseSpeedAndTheEndDeletesIt) {
     EXPECT_FLOAT_EQ(gGame->mouseSensitivity, 0.75f);
     game_test::DeleteRecord deleted;
-    gGame->addObject(new game_test::TestObject("ball", &deleted));
+    gGame->addObject(game_test::Owned(new game_test::TestObject("ball", &deleted)));
     app.reset();
     EXPECT_EQ(gGame, nullptr);
     EXPECT_EQ(deleted, (game_test::DeleteRecord{"ball"}));
@@ -109,35 +79,35 @@ TEST_F(GameInApplication, PointerIsHiddenInPlayButShownWhenTheGameIsComplete) {
 
 TEST_F(GameInApplication, OptionsRememberWhetherThePauseOpenedThem) {
     SetApplicationMode(GAME_PAUSE);
-    Click(0);  // "procOptions"
+    ClickButton(0);  // "procOptions"
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
     EXPECT_EQ(gGame->optionsFromPause, 1);
-    Click(0);  // "procCredits"
+    ClickButton(0);  // "procCredits"
     ASSERT_EQ(CurrentApplicationMode, CREDITS);
-    Click(0);  // "procOk"
+    ClickButton(0);  // "procOk"
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
     EXPECT_EQ(gGame->optionsFromPause, 1) << "the credits keep the way back";
 
     SetApplicationMode(MENU);
-    Click(0);
+    ClickButton(0);
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
     EXPECT_EQ(gGame->optionsFromPause, 0);
 }
 
 TEST_F(GameInApplication, ResumeGoesBackToPlay) {
     SetApplicationMode(GAME_PAUSE);
-    Click(1);
+    ClickButton(1);
     EXPECT_EQ(CurrentApplicationMode, GAME);
 }
 
 TEST_F(GameInApplication, EndingFromThePauseClearsTheBoardAndEntersTheScore) {
     game_test::DeleteRecord deleted;
-    gGame->addBrick(new game_test::TestTarget("brick", &deleted));
+    gGame->addBrick(game_test::Owned(new game_test::TestTarget("brick", &deleted)));
     gGame->player.name = "Anna";
     gGame->player.difficulty = 2;
     gGame->score = 250;
     SetApplicationMode(GAME_PAUSE);
-    Click(2);
+    ClickButton(2);
     EXPECT_EQ(deleted, (game_test::DeleteRecord{"brick"}));
     EXPECT_TRUE(gGame->bricks.empty());
     EXPECT_EQ(CurrentApplicationMode, SCORES);
@@ -151,7 +121,7 @@ TEST_F(GameInApplication, EndingWithAScoreOutsideTheTableGoesToTheMenu) {
     gGame->player.difficulty = 1;
     gGame->score = 0;
     SetApplicationMode(GAME_PAUSE);
-    Click(2);
+    ClickButton(2);
     EXPECT_EQ(CurrentApplicationMode, MENU);
     EXPECT_EQ(gHighScores.CurrentList(), 1);
     EXPECT_STREQ(gHighScores.Entry(1, 0).name, "");

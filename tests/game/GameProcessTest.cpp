@@ -1,3 +1,4 @@
+// The built game run as a process and ended by a signal.
 #include <gtest/gtest.h>
 
 #include <signal.h>

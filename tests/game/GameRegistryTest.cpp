@@ -41,8 +41,8 @@ protected:
     TestParticles* Particles(const std::string& name) { return new TestParticles(name, &mDeleted); }
     // Fills the master list to its 600 entries.
     void FillObjects() {
-        for (size_t i = 0; i < CGame::kMaxObjects; ++i) {
-            ASSERT_TRUE(mGame->addObject(new TestObject("filler", nullptr)));
+        while (mGame->objects.size() < CGame::kMaxObjects) {
+            ASSERT_TRUE(mGame->addObject(game_test::Owned(new TestObject("filler", nullptr))));
         }
     }
     size_t TooManyLines() const {
@@ -58,50 +58,115 @@ TEST_F(GameRegistryTest, AddsAppendToTheirListAndTheMasterList) {
     TestObject* shot = Object("shot");
     TestObject* effect = Object("effect");
     TestObject* bonus = Object("bonus");
+    TestObject* ball = Object("ball");
     TestObject* other = Object("other");
-    EXPECT_TRUE(mGame->addBrick(brick));
-    EXPECT_TRUE(mGame->addShot(shot));
-    EXPECT_TRUE(mGame->addEffect(effect));
-    EXPECT_TRUE(mGame->addBonus(bonus));
-    EXPECT_TRUE(mGame->addObject(other));
-    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{brick, shot, effect, bonus, other}));
+    EXPECT_TRUE(mGame->addBrick(game_test::Owned(brick)));
+    EXPECT_TRUE(mGame->addShot(game_test::Owned(shot)));
+    EXPECT_TRUE(mGame->addEffect(game_test::Owned(effect)));
+    EXPECT_TRUE(mGame->addBonus(game_test::Owned(bonus)));
+    EXPECT_TRUE(mGame->addBall(game_test::Owned(ball)));
+    EXPECT_TRUE(mGame->addObject(game_test::Owned(other)));
+    EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{brick, shot, effect, bonus, ball, other}));
     EXPECT_EQ(mGame->bricks, (std::vector<CTarget*>{brick}));
     EXPECT_EQ(mGame->shots, (std::vector<CGameObject*>{shot}));
     EXPECT_EQ(mGame->effects, (std::vector<CGameObject*>{effect}));
     EXPECT_EQ(mGame->bonuses, (std::vector<CGameObject*>{bonus}));
+    EXPECT_EQ(mGame->balls, (std::vector<CGameObject*>{ball}));
     EXPECT_EQ(TooManyLines(), 0u);
+    EXPECT_FALSE(mGame->addBall(nullptr));
+    EXPECT_FALSE(mGame->addBrick(nullptr));
+    EXPECT_EQ(mGame->objects.size(), 6u);
 }
 
-// A refused object is in no list: it stays the caller's, and the registry
-// neither moves, draws nor deletes it.
-TEST_F(GameRegistryTest, FullMasterListRefusesWithOneLogLine) {
+// A refused object is in no list, and the registry deletes it at once.
+TEST_F(GameRegistryTest, FullMasterListRefusesWithOneLogLineAndDeletes) {
     FillObjects();
-    TestTarget brick("brick", nullptr);
-    TestObject shot("shot", nullptr), effect("effect", nullptr), bonus("bonus", nullptr);
-    TestObject other("other", nullptr);
-
-    EXPECT_FALSE(mGame->addBrick(&brick));
+    EXPECT_FALSE(mGame->addBrick(game_test::Owned(Target("brick"))));
     EXPECT_EQ(TooManyLines(), 1u);
-    EXPECT_FALSE(mGame->addShot(&shot));
-    EXPECT_FALSE(mGame->addEffect(&effect));
-    EXPECT_FALSE(mGame->addBonus(&bonus));
-    EXPECT_FALSE(mGame->addObject(&other));
-    EXPECT_EQ(TooManyLines(), 5u);
+    EXPECT_EQ(mDeleted, (DeleteRecord{"brick"}));
+    EXPECT_FALSE(mGame->addShot(game_test::Owned(Object("shot"))));
+    EXPECT_FALSE(mGame->addEffect(game_test::Owned(Object("effect"))));
+    EXPECT_FALSE(mGame->addBonus(game_test::Owned(Object("bonus"))));
+    EXPECT_FALSE(mGame->addBall(game_test::Owned(Object("ball"))));
+    EXPECT_FALSE(mGame->addObject(game_test::Owned(Object("other"))));
+    EXPECT_EQ(TooManyLines(), 6u);
+    EXPECT_EQ(mDeleted, (DeleteRecord{"brick", "shot", "effect", "bonus", "ball", "other"}));
 
     EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
     EXPECT_TRUE(mGame->bricks.empty());
     EXPECT_TRUE(mGame->shots.empty());
     EXPECT_TRUE(mGame->effects.empty());
     EXPECT_TRUE(mGame->bonuses.empty());
-    // Clearing deletes only what the master list holds.
-    mGame->clear();
+    EXPECT_TRUE(mGame->balls.empty());
+}
+
+// The board's contents stop one place short of the limit, which only a ball
+// may take: a serve on a board without balls always finds room.
+TEST_F(GameRegistryTest, TheLastPlaceIsKeptForABall) {
+    const struct {
+        const char* add;
+        bool (*call)(CGame&, TestTarget*);
+    } contents[] = {
+        {"addBrick", [](CGame& g, TestTarget* o) { return g.addBrick(game_test::Owned(o)); }},
+        {"addShot", [](CGame& g, TestTarget* o) { return g.addShot(game_test::Owned(o)); }},
+        {"addEffect", [](CGame& g, TestTarget* o) { return g.addEffect(game_test::Owned(o)); }},
+        {"addBonus", [](CGame& g, TestTarget* o) { return g.addBonus(game_test::Owned(o)); }},
+    };
+    for (size_t i = 1; i < CGame::kMaxObjects - CGame::kBallPlaces; ++i) {
+        ASSERT_TRUE(mGame->addObject(game_test::Owned(Object("filler"))));
+    }
+    for (const auto& c : contents) {
+        SCOPED_TRACE(c.add);
+        mDeleted.clear();
+        ASSERT_TRUE(c.call(*mGame, Target("last content")));
+        EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects - CGame::kBallPlaces);
+        EXPECT_FALSE(c.call(*mGame, Target("refused")));
+        EXPECT_EQ(mDeleted, (DeleteRecord{"refused"}));
+        mGame->removeObject(mGame->objects.back());
+        mGame->bricks.clear();
+        mGame->shots.clear();
+        mGame->effects.clear();
+        mGame->bonuses.clear();
+    }
+    ASSERT_TRUE(mGame->addObject(game_test::Owned(Object("filler"))));
+    TestObject* ball = Object("ball");
+    EXPECT_TRUE(mGame->addBall(game_test::Owned(ball)));
+    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(mGame->balls, (std::vector<CGameObject*>{ball}));
+}
+
+// The paddle cannot play without its parts: they enter even a full master
+// list, the refusal logged, and the clearing deletes them with the rest.
+TEST_F(GameRegistryTest, PaddlePartsEnterEvenAFullMasterList) {
+    TestObject* room = Object("room");
+    EXPECT_TRUE(mGame->addDevicePart(game_test::Owned(room)));
+    FillObjects();
+    TestObject* past = Object("past");
+    EXPECT_FALSE(mGame->addDevicePart(game_test::Owned(past)));
+    EXPECT_EQ(TooManyLines(), 1u);
+    EXPECT_EQ(mGame->objects.front(), room);
+    EXPECT_EQ(mGame->objects.back(), past);
     EXPECT_TRUE(mDeleted.empty());
+    mGame->clear();
+    EXPECT_EQ(mDeleted, (DeleteRecord{"room", "past"}));
+}
+
+// A level leaves room for play: the panel runner, the paddle and a ball.
+TEST_F(GameRegistryTest, LevelHasRoomUntilOnlyThePlacesForPlayAreLeft) {
+    while (mGame->objects.size() < CGame::kMaxObjects - CGame::kPlayPlaces - 1) {
+        ASSERT_TRUE(mGame->addObject(game_test::Owned(Object("filler"))));
+    }
+    EXPECT_TRUE(mGame->levelHasRoom());
+    ASSERT_TRUE(mGame->addBrick(game_test::Owned(Target("last brick"))));
+    EXPECT_EQ(TooManyLines(), 0u);
+    EXPECT_FALSE(mGame->levelHasRoom());
+    EXPECT_EQ(TooManyLines(), 1u);
 }
 
 TEST_F(GameRegistryTest, FullOwnListRefusesBeforeTheMasterList) {
     struct {
         const char* list;
-        bool (CGame::*add)(CGameObject*);
+        bool (CGame::*add)(std::unique_ptr<CGameObject>);
         std::vector<CGameObject*> CGame::*entries;
     } cases[] = {
         {"shots", &CGame::addShot, &CGame::shots},
@@ -112,16 +177,17 @@ TEST_F(GameRegistryTest, FullOwnListRefusesBeforeTheMasterList) {
         SCOPED_TRACE(c.list);
         auto& entries = (*mGame).*c.entries;
         entries.assign(CGame::kMaxObjects, &placeholder);
-        TestObject object("new", nullptr);
-        EXPECT_FALSE(((*mGame).*c.add)(&object));
+        mDeleted.clear();
+        EXPECT_FALSE(((*mGame).*c.add)(game_test::Owned(Object("new"))));
+        EXPECT_EQ(mDeleted, (DeleteRecord{"new"}));
         EXPECT_EQ(entries.size(), CGame::kMaxObjects);
         EXPECT_TRUE(mGame->objects.empty());
         entries.clear();
     }
     TestTarget placeholderBrick("placeholder", nullptr);
     mGame->bricks.assign(CGame::kMaxObjects, &placeholderBrick);
-    TestTarget brick("new", nullptr);
-    EXPECT_FALSE(mGame->addBrick(&brick));
+    EXPECT_FALSE(mGame->addBrick(game_test::Owned(Target("new brick"))));
+    EXPECT_EQ(mDeleted, (DeleteRecord{"new", "new brick"}));
     EXPECT_EQ(mGame->bricks.size(), CGame::kMaxObjects);
     EXPECT_TRUE(mGame->objects.empty());
     EXPECT_EQ(TooManyLines(), 3u);
@@ -132,7 +198,7 @@ TEST_F(GameRegistryTest, BonusesHaveNoLimitOfTheirOwn) {
     TestObject placeholder("placeholder", nullptr);
     mGame->bonuses.assign(CGame::kMaxObjects, &placeholder);
     TestObject* bonus = Object("bonus");
-    EXPECT_TRUE(mGame->addBonus(bonus));
+    EXPECT_TRUE(mGame->addBonus(game_test::Owned(bonus)));
     EXPECT_EQ(mGame->bonuses.size(), CGame::kMaxObjects + 1);
     EXPECT_EQ(mGame->bonuses.back(), bonus);
     EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{bonus}));
@@ -143,7 +209,7 @@ TEST_F(GameRegistryTest, RemoveObjectDeletesOnlyWhatIsRegistered) {
     TestObject* a = Object("a");
     TestObject* b = Object("b");
     TestObject* c = Object("c");
-    for (CEntity* object : {a, b, c}) mGame->addObject(object);
+    for (CEntity* object : {a, b, c}) mGame->addObject(game_test::Owned(object));
     mGame->removeObject(b);
     EXPECT_EQ(mDeleted, (DeleteRecord{"b"}));
     EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{a, c}));
@@ -173,16 +239,16 @@ TEST_F(GameRegistryTest, TypedRemovesDeleteWhatTheMasterListHolds) {
 
         TestObject* both = Object("both");
         TestObject* kept = Object("kept");
-        mGame->addObject(both);
+        mGame->addObject(game_test::Owned(both));
         entries = {both, kept};
-        mGame->addObject(kept);
+        mGame->addObject(game_test::Owned(kept));
         remove(both);
         EXPECT_EQ(entries, (std::vector<CGameObject*>{kept}));
         EXPECT_EQ(mGame->objects, (std::vector<CEntity*>{kept}));
         EXPECT_EQ(mDeleted, (DeleteRecord{"both"}));
 
         TestObject* masterOnly = Object("masterOnly");
-        mGame->addObject(masterOnly);
+        mGame->addObject(game_test::Owned(masterOnly));
         remove(masterOnly);
         EXPECT_EQ(mDeleted, (DeleteRecord{"both", "masterOnly"}));
 
@@ -202,7 +268,7 @@ TEST_F(GameRegistryTest, TypedRemovesDeleteWhatTheMasterListHolds) {
 TEST_F(GameRegistryTest, MarkShotDeadOnlyMarksRegisteredShots) {
     TestObject* shot = Object("shot");
     TestObject other("other", nullptr);
-    mGame->addShot(shot);
+    mGame->addShot(game_test::Owned(shot));
     mGame->markShotDead(shot);
     mGame->markShotDead(&other);
     EXPECT_EQ(shot->dead, 1);
@@ -217,10 +283,10 @@ TEST_F(GameRegistryTest, PurgeTakesDeadTargetsOutOfPlayAndDeletesDeadShotsAndPar
     TestObject* shot1 = Object("shot1");
     TestObject* shot2 = Object("shot2");
     TestObject* shot3 = Object("shot3");
-    for (TestTarget* brick : {brick1, brick2, brick3}) mGame->addBrick(brick);
-    mGame->addObject(robot);
+    for (TestTarget* brick : {brick1, brick2, brick3}) mGame->addBrick(game_test::Owned(brick));
+    mGame->addObject(game_test::Owned(robot));
     mGame->robots.push_back(robot);
-    for (TestObject* shot : {shot1, shot2, shot3}) mGame->addShot(shot);
+    for (TestObject* shot : {shot1, shot2, shot3}) mGame->addShot(game_test::Owned(shot));
     TestParticles* flame1 = Particles("flame1");
     TestParticles* flame2 = Particles("flame2");
     TestParticles* flame3 = Particles("flame3");
@@ -258,17 +324,15 @@ TEST_F(GameRegistryTest, PurgeTakesDeadTargetsOutOfPlayAndDeletesDeadShotsAndPar
 }
 
 TEST_F(GameRegistryTest, ClearEmptiesTheBoardAndKeepsTheGame) {
-    mGame->addBrick(Target("brick"));
+    mGame->addBrick(game_test::Owned(Target("brick")));
     TestTarget* robot = Target("robot");
-    mGame->addObject(robot);
+    mGame->addObject(game_test::Owned(robot));
     mGame->robots.push_back(robot);
     mGame->pendingRobots = {Target("waiting1"), Target("waiting2")};
-    TestObject* ball = Object("ball");
-    mGame->addObject(ball);
-    mGame->balls.push_back(ball);
-    mGame->addShot(Object("shot"));
-    mGame->addBonus(Object("bonus"));
-    mGame->addEffect(Object("effect"));
+    mGame->addBall(game_test::Owned(Object("ball")));
+    mGame->addShot(game_test::Owned(Object("shot")));
+    mGame->addBonus(game_test::Owned(Object("bonus")));
+    mGame->addEffect(game_test::Owned(Object("effect")));
     mGame->particleSystems.push_back(Particles("flame"));
     mGame->shownMessages = {"old"};
     mGame->pendingMessages = {"new"};
@@ -307,7 +371,7 @@ TEST_F(GameRegistryTest, ClearEmptiesTheBoardAndKeepsTheGame) {
 }
 
 TEST_F(GameRegistryTest, EndOfTheGameObjectDeletesTheBoard) {
-    mGame->addBrick(Target("brick"));
+    mGame->addBrick(game_test::Owned(Target("brick")));
     mGame->pendingRobots.push_back(Target("waiting"));
     mGame->particleSystems.push_back(Particles("flame"));
     mGame.reset();

@@ -16,11 +16,7 @@ namespace {
 
 class GameTest : public testing::Test {
 protected:
-    void SetUp() override { FieldBorders.clear(); }
-    void TearDown() override {
-        FieldBorders.clear();
-        SetLanguageName("");
-    }
+    void TearDown() override { SetLanguageName(""); }
 };
 
 struct SettingCase {
@@ -60,6 +56,18 @@ TEST_F(GameTest, WithoutConfigEverySettingHasItsDefault) {
         EXPECT_FLOAT_EQ(game.*setting.field, setting.defaultValue) << setting.key;
     }
     EXPECT_FLOAT_EQ(game.mouseSensitivity, 0.5f);
+}
+
+// An earlier game object of the same run (the tests make many) leaves its
+// bottom wall and counts behind; a new one starts from its own board.
+TEST_F(GameTest, NewGameStartsFromItsOwnWallsAndCountsWhateverWasLeft) {
+    FieldBorders = {3.0f, 87.0f, 84.5f, 5.0f};
+    BricksLeft = 7;
+    BrotherCount = 2;
+    CGame game(0);
+    EXPECT_EQ(FieldBorders, (std::vector<float>{3.0f, 87.0f, 84.5f}));
+    EXPECT_EQ(BricksLeft, 0);
+    EXPECT_EQ(BrotherCount, 0);
 }
 
 TEST_F(GameTest, NewGameHoldsNoLevelAndSetsTheWalls) {

@@ -2,6 +2,7 @@
 // Board objects for the game object's tests: each writes its name into a
 // shared record when it is deleted, and targets count their purges.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "game/objects/Target.h"
 
 namespace game_test {
+
+// Hands a test's new object to the registry, which owns it from then on; the
+// test keeps its raw pointer to look at it.
+template <typename T>
+std::unique_ptr<T> Owned(T* object) {
+    return std::unique_ptr<T>(object);
+}
 
 using DeleteRecord = std::vector<std::string>;
 

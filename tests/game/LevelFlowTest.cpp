@@ -3,12 +3,14 @@
 // preparation and the serve, the paddle's leave and the end screens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/HighScores.h"
 #include "game/FlowTestBoard.h"
+#include "game/GameTestAccess.h"
 #include "game/GameTestObjects.h"
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/effects/Effect.h"
@@ -48,11 +50,16 @@ public:
     void InPlay() {
         MakePaddle();
         AddPanelRunner();
-        mGame->addBrick(new TestTarget("brick", nullptr));
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
         BricksLeft = 1;
         mGame->lives = 3;
         mGame->GameMode = BEGIN;
         Frames(1);
+    }
+    // The paddle's leave acts at its next frame.
+    void EndTheLeaveWait() {
+        CGameTestAccess::leaveWaitTaken(*mGame) = true;
+        CGameTestAccess::leaveWait(*mGame) = 0.0f;
     }
     DeleteRecord mDeleted;
 };
@@ -79,7 +86,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"PREPARE_LEVEL goes on while an appearance runs",
          [](LevelFlow& t) {
              t.AddPanelRunner();
-             t.mGame->addEffect(new CRobotAppear(10.0f, 50.0f, 65.0f));
+             t.mGame->addEffect(game_test::Owned(new CRobotAppear(10.0f, 50.0f, 65.0f)));
              t.MakePaddle();
              t.mGame->GameMode = PREPARE_LEVEL;
              t.mGame->robotsShown = 1;
@@ -115,8 +122,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"a lost paddle with lives left serves again",
          [](LevelFlow& t) {
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
              BricksLeft = 3;
              t.mGame->lives = 1;
          },
@@ -124,8 +130,7 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
         {"a lost paddle without lives ends the game",
          [](LevelFlow& t) {
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
              BricksLeft = 3;
              t.mGame->lives = 0;
          },
@@ -134,16 +139,14 @@ TEST_F(LevelFlow, EveryStateLeadsWhereItsConditionSays) {
          [](LevelFlow& t) {
              t.MakePaddle().setPosition(44.0f, 108.5f, 65.0f);
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
          },
          NEXT_LEVEL},
         {"the paddle still in the field flies on",
          [](LevelFlow& t) {
              t.MakePaddle().setPosition(44.0f, 108.0f, 65.0f);
              t.mGame->GameMode = DEVICE_LEAVE;
-             t.mGame->leaveWaitTaken = true;
-             t.mGame->leaveWait = 0.0f;
+             t.EndTheLeaveWait();
          },
          DEVICE_LEAVE},
         {"NEXT_LEVEL starts the next level",
@@ -230,6 +233,8 @@ TEST_F(LevelFlow, ACompletedLevelOpensStagesAndMissionsByItsNumber) {
         {2, 1, 1, 30, 2, 1, 2, 1, START_LEVEL},
         {2, 2, 1, 10, 2, 2, 1, 11, START_LEVEL},
         {3, 1, 2, 30, 3, 1, 3, 1, START_LEVEL},
+        {3, 2, 1, 30, 3, 2, 2, 1, START_LEVEL},
+        {2, 3, 1, 30, 2, 3, 2, 1, START_LEVEL},
         // A stage already open stays open.
         {2, 3, 2, 10, 2, 3, 2, 11, START_LEVEL},
         {3, 3, 3, 20, 3, 3, 3, 21, START_LEVEL},
@@ -289,7 +294,11 @@ TEST_F(LevelFlow, TheStagesOpenAreThoseBelowTheProgress) {
     };
     for (Case c : {Case{1, 1, "100000000"}, Case{1, 2, "110000000"}, Case{1, 3, "111000000"},
                    Case{2, 1, "111100000"}, Case{2, 3, "111111000"}, Case{3, 2, "111111110"},
-                   Case{3, 4, "111111111"}}) {
+                   Case{3, 4, "111111111"},
+                   // A damaged "players.ini" may hold any progress.
+                   Case{INT32_MIN, INT32_MIN, "000000000"}, Case{1, INT32_MIN, "000000000"},
+                   Case{INT32_MAX, INT32_MIN, "111111111"}, Case{3, INT32_MAX, "111111111"},
+                   Case{INT32_MIN, INT32_MAX, "000000000"}}) {
         mGame->player.missionReached = c.reached;
         mGame->player.stageReached = c.stage;
         std::string open;
@@ -361,12 +370,12 @@ TEST_F(LevelFlow, StartingALevelEmptiesTheBoardAndResetsThePlayClocks) {
 
 TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
     AddPanelRunner();
-    for (int i = 0; i < 3; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 3; ++i) mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     auto* waiting = new TestTarget("waiting robot", &mDeleted);
     waiting->x = 20.0f;
     mGame->pendingRobots.push_back(waiting);
     auto* playing = new TestTarget("robot", nullptr);
-    mGame->addBrick(playing);  // the robots in play sit in the master list too
+    mGame->addBrick(game_test::Owned(playing));  // the robots in play sit in the master list too
     mGame->bricks.pop_back();
     mGame->robots.push_back(playing);
     FieldBorders.push_back(5.0f);
@@ -426,7 +435,7 @@ TEST_F(LevelFlow, ThePreparationFliesThePaddleInShowsTheBricksThenTheRobots) {
 TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
     AddPanelRunner();
     auto* brick = new TestTarget("brick", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     CBall* ball = AddBall(30.0f, 30.0f, 0.5f);
     mGame->GameMode = PREPARE_LEVEL;
     const float runnerY = mGame->effects[0]->y;
@@ -439,7 +448,8 @@ TEST_F(LevelFlow, NothingButEffectsAndParticlesMovesDuringThePreparation) {
 
 TEST_F(LevelFlow, SpaceEndsThePreparationAtOnceAfterHalfASecond) {
     AddPanelRunner();
-    for (int i = 0; i < 30; ++i) mGame->addBrick(new TestTarget("brick", nullptr));
+    for (int i = 0; i < 30; ++i)
+        mGame->addBrick(game_test::Owned(new TestTarget("brick", nullptr)));
     mGame->GameMode = PREPARE_LEVEL;
     Press(Sexy::KEYCODE_SPACE);
     int frames = 0;
@@ -524,7 +534,7 @@ TEST_F(LevelFlow, ALostPaddleWaitsWhilePlayGoesOnThenServesAgain) {
     }
     EXPECT_NEAR(frames, 6, 1) << "Intermission at the first leave of the run";
     EXPECT_EQ(mGame->GameMode, BEGIN);
-    EXPECT_FLOAT_EQ(mGame->leaveWait, 2.0f);
+    EXPECT_FLOAT_EQ(CGameTestAccess::leaveWait(*mGame), 2.0f);
     EXPECT_EQ(Count(TakeSounds(), "shipprepare.wav"), 0u) << "only after a completed level";
     EXPECT_GT(mGame->playTime, 0.04f) << "play went on during the wait";
 }
@@ -534,8 +544,8 @@ TEST_F(LevelFlow, ALostPaddleWithoutLivesEndsTheGameAfterTheWait) {
     mGame->lives = 1;
     mGame->loseLife();
     EXPECT_EQ(mGame->lives, 0);
-    mGame->leaveWaitTaken = true;
-    mGame->leaveWait = 0.015f;
+    CGameTestAccess::leaveWaitTaken(*mGame) = true;
+    CGameTestAccess::leaveWait(*mGame) = 0.015f;
     Frames(2);
     EXPECT_EQ(mGame->GameMode, DEVICE_LEAVE);
     Frames(1);
@@ -546,14 +556,14 @@ TEST_F(LevelFlow, ACompletedLevelEmptiesTheBoardAndThePaddleFliesAway) {
     InPlay();
     mGame->Intermission = 0.03f;
     auto* brick = new VanishingTarget("vanishing", nullptr);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     auto* robot = new VanishingTarget("robot", nullptr);
-    mGame->addObject(robot);
+    mGame->addObject(game_test::Owned(robot));
     mGame->robots.push_back(robot);
     auto* shot = new TestObject("shot", &mDeleted);
-    mGame->addShot(shot);
+    mGame->addShot(game_test::Owned(shot));
     auto* bonus = new TestBonus("bonus", &mDeleted);
-    mGame->addBonus(bonus);
+    mGame->addBonus(game_test::Owned(bonus));
     FieldBorders.push_back(5.0f);
     mGame->device->gun = DeviceComplex::GUN_BULLETS;
     BricksLeft = 0;
@@ -593,8 +603,8 @@ TEST_F(LevelFlow, ACompletedLevelEmptiesTheBoardAndThePaddleFliesAway) {
     }
     EXPECT_EQ(mGame->GameMode, NEXT_LEVEL);
     EXPECT_GE(mGame->device->top->y + 1.6f, 110.0f);
-    EXPECT_FLOAT_EQ(mGame->leaveWait, mGame->Intermission);
-    EXPECT_EQ(mGame->leaveSoundState, 0);
+    EXPECT_FLOAT_EQ(CGameTestAccess::leaveWait(*mGame), mGame->Intermission);
+    EXPECT_EQ(CGameTestAccess::leaveSoundState(*mGame), 0);
 }
 
 TEST_F(LevelFlow, TheLeaveWaitIsIntermissionButTwoSecondsAfterALostPaddle) {
@@ -616,8 +626,8 @@ TEST_F(LevelFlow, TheLeaveWaitIsIntermissionButTwoSecondsAfterALostPaddle) {
         }
         ASSERT_EQ(mGame->GameMode, DEVICE_LEAVE);
         Frames(1);  // the first frame of the leave
-        EXPECT_NEAR(mGame->leaveWait + static_cast<float>(mGame->frameTime), step.expectedWait,
-                    1e-4f)
+        EXPECT_NEAR(CGameTestAccess::leaveWait(*mGame) + static_cast<float>(mGame->frameTime),
+                    step.expectedWait, 1e-4f)
             << step.levelComplete;
         int frames = 0;
         while (mGame->GameMode == DEVICE_LEAVE && frames < 20000) {
@@ -666,8 +676,8 @@ TEST_F(LevelFlow, TheEndScreensLastThreeSecondsThenTheScoreGoesToThePlayersTable
         EXPECT_EQ(CurrentApplicationMode, c.expectedApplicationMode) << c.score;
         EXPECT_EQ(mGame->device, nullptr);
         EXPECT_TRUE(mGame->balls.empty());
-        EXPECT_EQ(mGame->gameOverClock, 0.0f);
-        EXPECT_EQ(mGame->gameCompleteClock, 0.0f);
+        EXPECT_EQ(CGameTestAccess::gameOverClock(*mGame), 0.0f);
+        EXPECT_EQ(CGameTestAccess::gameCompleteClock(*mGame), 0.0f);
         EXPECT_EQ(gHighScores.CurrentList(), c.difficulty);
         for (int list = 0; list < 3; ++list) {
             const bool entered = list == c.difficulty && c.score > 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/LevelLine.h"
@@ -148,30 +149,41 @@ TEST(LevelLineTest, StartPointRules) {
     EXPECT_FALSE(ReadRobotLine("robots 1 0.08 2 (2,10)", robot));
 }
 
-struct RobotWordCase {
-    const char* word;
-    RobotKind kind;
-    float width;
-    float height;
+struct Size {
+    float width, height;
 };
 
-const RobotWordCase kRobotWords[] = {
-    {"Robots", RobotKind::Plain, 7.0f, 4.0f},    {"Robotb", RobotKind::Plain, 9.0f, 6.0f},
-    {"RobotFires", RobotKind::Fire, 7.0f, 4.0f}, {"RobotFireb", RobotKind::Fire, 9.0f, 6.0f},
-    {"RobotOkrs", RobotKind::Okr, 7.0f, 3.7f},   {"RobotOkrb", RobotKind::Okr, 12.0f, 6.0f},
-    {"RobotBombs", RobotKind::Bomb, 7.0f, 3.7f}, {"RobotBombb", RobotKind::Bomb, 12.0f, 6.0f},
+struct RobotKindCase {
+    const char* stem;
+    RobotKind kind;
+    Size small, big;
+};
+
+// A robot line's word is its kind's stem and a last letter: s for the small
+// robot, b for the big one.
+const RobotKindCase kRobotKinds[] = {
+    {"Robot", RobotKind::Plain, {7.0f, 4.0f}, {9.0f, 6.0f}},
+    {"RobotFire", RobotKind::Fire, {7.0f, 4.0f}, {9.0f, 6.0f}},
+    {"RobotOkr", RobotKind::Okr, {7.0f, 3.7f}, {12.0f, 6.0f}},
+    {"RobotBomb", RobotKind::Bomb, {7.0f, 3.7f}, {12.0f, 6.0f}},
 };
 
 TEST(LevelLineTest, RobotWordsGiveKindAndSize) {
-    for (const RobotWordCase& c : kRobotWords) {
+    for (const RobotKindCase& c : kRobotKinds) {
+        for (const auto& [letter, size] : {std::pair{"s", c.small}, std::pair{"b", c.big}}) {
+            const std::string word = std::string(c.stem) + letter;
+            const std::string line = word + " 1 0.1 2 (1,1) -(5,1) 120";
+            RobotLine robot;
+            ASSERT_TRUE(ReadRobotLine(line.c_str(), robot)) << line;
+            EXPECT_TRUE(IsRobotWord(word));
+            EXPECT_EQ(robot.word, word);
+            EXPECT_EQ(robot.kind, c.kind) << line;
+            EXPECT_FLOAT_EQ(robot.width, size.width) << line;
+            EXPECT_FLOAT_EQ(robot.height, size.height) << line;
+        }
         RobotLine robot;
-        std::string line = std::string(c.word) + " 1 0.1 2 (1,1)";
-        ASSERT_TRUE(ReadRobotLine(line.c_str(), robot)) << c.word;
-        EXPECT_TRUE(IsRobotWord(c.word));
-        EXPECT_EQ(robot.word, c.word);
-        EXPECT_EQ(robot.kind, c.kind) << c.word;
-        EXPECT_FLOAT_EQ(robot.width, c.width) << c.word;
-        EXPECT_FLOAT_EQ(robot.height, c.height) << c.word;
+        const std::string stemOnly = std::string(c.stem) + " 1 0.1 2 (1,1)";
+        EXPECT_FALSE(ReadRobotLine(stemOnly.c_str(), robot)) << "no size letter: " << c.stem;
     }
     EXPECT_FALSE(IsRobotWord("Brick"));
     EXPECT_FALSE(IsRobotWord("RobotOkr"));

@@ -33,17 +33,18 @@
 
 namespace {
 
+// Where a level stops placing bricks and robots: the rest is kept for play.
+constexpr size_t kLevelLimit = CGame::kMaxObjects - CGame::kPlayPlaces;
+
 class LevelLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }
     void TearDown() override {
         gGame = nullptr;
         mGame.reset();
-        FieldBorders.clear();
     }
 
     void WriteMission(int mission, const std::string& text) {
@@ -224,15 +225,16 @@ TEST_F(LevelLoaderTest, EveryKindWordBuildsItsClass) {
     EXPECT_EQ(mGame->bricks[0]->hitPoints, 2);
 }
 
-// The registry's limit ends a row; the bricks before stay, and no brick is
-// left standing outside the registry or counted without being placed.
+// The level's limit, short of the registry's by the places kept for play, ends
+// a row; the bricks before stay, and no brick is left standing outside the
+// registry or counted without being placed.
 TEST_F(LevelLoaderTest, TheObjectLimitEndsARowAndKeepsTheBricksBefore) {
-    for (size_t i = 0; i < CGame::kMaxObjects - 4; ++i) {
-        mGame->addObject(new game_test::TestObject("filler", nullptr));
+    for (size_t i = 0; i < kLevelLimit - 4; ++i) {
+        mGame->addObject(game_test::Owned(new game_test::TestObject("filler", nullptr)));
     }
     EXPECT_FALSE(mGame->parseBrickLine("Brick (0, 5) - (9, 5) Usual"));
     ExpectGridXs(GridXs(), {0, 1, 2, 3}, "row");
-    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(mGame->objects.size(), kLevelLimit);
     EXPECT_EQ(BricksLeft, 4);
     EXPECT_EQ(LogCount("Level error: too many objects."), 1u);
 }
@@ -240,18 +242,19 @@ TEST_F(LevelLoaderTest, TheObjectLimitEndsARowAndKeepsTheBricksBefore) {
 TEST_F(LevelLoaderTest, TheBlockGoesOnAfterARowIsCutByTheLimit) {
     std::string lines;
     for (int y = 0; y < 5; ++y) lines += "Brick (0, " + std::to_string(y) + ") - (99, 0) Usual\n";
-    lines += "Brick (0, 9) - (95, 9) Usual\n";  // 596 bricks in all
+    lines += "Brick (0, 9) - (90, 9) Usual\n";  // 591 bricks in all
     lines += "Brick (0, 10) - (9, 10) Hard\n";
     lines += "DefaultTime (77)\n";
     BuildBlock(lines);
-    ASSERT_EQ(mGame->bricks.size(), CGame::kMaxObjects);
-    for (size_t i = 596; i < 600; ++i) EXPECT_EQ(mGame->bricks[i]->hitPoints, 2);
-    EXPECT_EQ(BricksLeft, 600);
+    ASSERT_EQ(mGame->bricks.size(), kLevelLimit);
+    for (size_t i = 591; i < kLevelLimit; ++i) EXPECT_EQ(mGame->bricks[i]->hitPoints, 2);
+    EXPECT_EQ(BricksLeft, static_cast<int32_t>(kLevelLimit));
     EXPECT_FLOAT_EQ(mGame->DefaultTime, 77.0f);
-    // The full board has no room for the panel's runner either.
-    EXPECT_EQ(LogCount("Level error: too many objects."), 2u);
-    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
-    EXPECT_TRUE(mGame->effects.empty());
+    EXPECT_EQ(LogCount("Level error: too many objects."), 1u);
+    // The room kept for play takes the panel's runner.
+    EXPECT_EQ(mGame->objects.size(), kLevelLimit + 1);
+    ASSERT_EQ(mGame->effects.size(), 1u);
+    EXPECT_NE(dynamic_cast<CPanelRunner*>(mGame->effects[0]), nullptr);
 }
 
 TEST_F(LevelLoaderTest, ALevelBuildsWithTheLogLinesInOrder) {
@@ -570,6 +573,30 @@ TEST_F(LevelLoaderTest, RobotLinesBuildTheirRobots) {
     }
 }
 
+// A robot shows one square per hit point in a row across the board: a level
+// gives it at most what that row shows, with a log line, and it plays.
+TEST_F(LevelLoaderTest, RobotHitPointsAreBoundedToTheRowOfSquares) {
+    BuildBlock(
+        "Brick (2, 20) - (6, 20) Usual\n"
+        "RobotOkrs 1 0.3 2147483647 (9,15)-(14,15)-(4,15)\n"
+        "RobotFireb 1 0.2 111 (2,8) -(12,8) 50\n"
+        "RobotBombs 1 0.2 110 (2,8) -(12,8)\n");
+    ASSERT_EQ(mGame->robots.size(), 2u);
+    ASSERT_EQ(mGame->pendingRobots.size(), 1u);
+    EXPECT_EQ(mGame->robots[0]->hitPoints, CRobotBase::kMostHitPointsShown);
+    EXPECT_EQ(mGame->robots[1]->hitPoints, 110);
+    EXPECT_EQ(mGame->pendingRobots[0]->hitPoints, CRobotBase::kMostHitPointsShown);
+    EXPECT_EQ(LogCount("Level error: robot hit points 2147483647 bounded to 110."), 1u);
+    EXPECT_EQ(LogCount("Level error: robot hit points 111 bounded to 110."), 1u);
+    for (CTarget* robot : mGame->robots) robot->draw(0);
+
+    CTarget* robot = mGame->robots[0];
+    for (int hit = 1; hit < CRobotBase::kMostHitPointsShown; ++hit) robot->damage();
+    EXPECT_FALSE(robot->dead);
+    robot->damage();
+    EXPECT_TRUE(robot->dead) << "destroyed by its last hit point";
+}
+
 TEST_F(LevelLoaderTest, RobotLinesThatBuildNothing) {
     BuildBlock(
         "Robots 1 0.08 2 (2 ,10) -(12,10)\nRobotOkrs 1 0.08 2\nRobotOkrs 1 x 2 (1,1)\n"
@@ -582,8 +609,8 @@ TEST_F(LevelLoaderTest, RobotLinesThatBuildNothing) {
 // Only the robots that play from the start count against the limit; the
 // others wait outside the master list.
 TEST_F(LevelLoaderTest, TheObjectLimitRefusesTheRobotsInPlay) {
-    for (size_t i = 0; i < CGame::kMaxObjects; ++i) {
-        mGame->addObject(new game_test::TestObject("filler", nullptr));
+    for (size_t i = 0; i < kLevelLimit; ++i) {
+        mGame->addObject(game_test::Owned(new game_test::TestObject("filler", nullptr)));
     }
     std::remove("app.log");
     EXPECT_FALSE(mGame->parseRobotLine("RobotOkrs 1 0.18 3 (2,8) -(12,8)"));
@@ -592,7 +619,7 @@ TEST_F(LevelLoaderTest, TheObjectLimitRefusesTheRobotsInPlay) {
     EXPECT_FALSE(mGame->parseRobotLine("RobotFireb 1 0.18 3 (2,8) -(12,8)"));
     EXPECT_TRUE(mGame->robots.empty());
     EXPECT_EQ(mGame->pendingRobots.size(), 2u);
-    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(mGame->objects.size(), kLevelLimit);
     EXPECT_EQ(LogCount("Level error: too many objects."), 2u);
 
     mGame->clear();

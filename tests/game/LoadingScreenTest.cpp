@@ -1,3 +1,4 @@
+// The loading screen: the preloaded images, the bar, the frame rate and the cursor.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,7 @@
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
 #include "platform/Input.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
@@ -36,15 +37,6 @@ void WriteGameData() {
     test_images::WritePng("English/font_all.png", 256, 128, 0xFFFFFFFF);
 }
 
-// The application after its loading thread, still on the loading screen.
-std::unique_ptr<CApplication> LoadApplication() {
-    auto app = std::make_unique<CApplication>();
-    StartHeadless(*app);
-    app->StartLoadingThread();
-    app->WaitForLoadingThread();
-    return app;
-}
-
 size_t CountOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -53,11 +45,17 @@ size_t CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The application after its loading thread, still on the loading screen.
+class LoadingScreen : public HeadlessGame {
+protected:
+    void Load() { StartApp({AppStage::kLoaded}); }
+};
+
 }  // namespace
 
-TEST(LoadingScreen, PreloadsTheFourFoldersAndFillsTheBar) {
+TEST_F(LoadingScreen, PreloadsTheFourFoldersAndFillsTheBar) {
     WriteGameData();
-    auto app = LoadApplication();
+    Load();
     EXPECT_EQ(app->GetImagesToLoad(), 5u);
     EXPECT_EQ(app->GetImagesLoaded(), 5u);
 
@@ -85,12 +83,12 @@ TEST(LoadingScreen, PreloadsTheFourFoldersAndFillsTheBar) {
     EXPECT_EQ(calls[2].dest, Rect(299, 429, 200, 40));
 }
 
-TEST(LoadingScreen, EmptyBarWithoutImages) {
+TEST_F(LoadingScreen, EmptyBarWithoutImages) {
     WriteTextFile("config.ini", "[LANGUAGE]\nName=ENGLISH\n");
     WriteTextFile("language.ini", "[ENGLISH]\nEnglish\\=English\\\n");
     test_images::WritePng("English/loading_empty.png", 200, 40, 0xFF404040);
     test_images::WritePng("English/loading_full.png", 200, 40, 0xFFFFFFFF);
-    auto app = LoadApplication();
+    Load();
     EXPECT_EQ(app->GetImagesToLoad(), 0u);
 
     RecordingGraphics recorder;
@@ -101,9 +99,9 @@ TEST(LoadingScreen, EmptyBarWithoutImages) {
     EXPECT_EQ(CountOf(ReadTextFile("app.log"), "'Graphics\\cursor.png' ... FAILED"), 1u);
 }
 
-TEST(LoadingScreen, FrameRateOverlayIsDrawnWithTheFontAtTheTopLeft) {
+TEST_F(LoadingScreen, FrameRateOverlayIsDrawnWithTheFontAtTheTopLeft) {
     WriteGameData();
-    auto app = LoadApplication();
+    Load();
     RecordingGraphics recorder;
     ShowFrameRate = 0;
     app->GetBoardWidget()->Draw(&recorder);
@@ -124,9 +122,9 @@ TEST(LoadingScreen, FrameRateOverlayIsDrawnWithTheFontAtTheTopLeft) {
     ShowFrameRate = 0;
 }
 
-TEST(LoadingScreen, CursorImageAndPointerCentreDuringPlay) {
+TEST_F(LoadingScreen, CursorImageAndPointerCentreDuringPlay) {
     WriteGameData();
-    auto app = LoadApplication();
+    Load();
     RecordingGraphics recorder;
     app->SetTestGraphics(&recorder);
     app->Step();
@@ -144,9 +142,10 @@ TEST(LoadingScreen, CursorImageAndPointerCentreDuringPlay) {
     app->SetTestGraphics(nullptr);
 }
 
-TEST(LoadingScreen, ShutDownDeletesTheTextures) {
+TEST_F(LoadingScreen, ShutDownDeletesTheTextures) {
     WriteGameData();
-    { auto app = LoadApplication(); }
+    Load();
+    StopApp();
     EXPECT_EQ(GraphicsEngine.GetTextureCount(), 0u);
     std::string log = ReadTextFile("app.log");
     size_t deleted = log.find("\nDeleteAllTexturesMIPMAP()\n");
@@ -154,14 +153,13 @@ TEST(LoadingScreen, ShutDownDeletesTheTextures) {
     EXPECT_LT(deleted, log.find("*** Session finished ***"));
 }
 
-TEST(LoadingScreen, BarGrowsWhileTheLoadingThreadWorks) {
+TEST_F(LoadingScreen, BarGrowsWhileTheLoadingThreadWorks) {
     WriteGameData();
     for (int i = 0; i < 40; ++i) {
         test_images::WritePng("Graphics/Mission2/extra" + std::to_string(i) + ".png", 64, 64,
                               0xFF00FF00);
     }
-    auto app = std::make_unique<CApplication>();
-    StartHeadless(*app);
+    StartApp({AppStage::kInitialised});
     RecordingGraphics recorder;
     app->SetTestGraphics(&recorder);
     app->StartLoadingThread();

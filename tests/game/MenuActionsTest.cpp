@@ -14,88 +14,49 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/objects/EffectQuality.h"
-#include "platform/MusicInterface.h"
-#include "platform/SoundManager.h"
+#include "support/HeadlessGame.h"
+#include "support/RecordingMusic.h"
+#include "support/RecordingSounds.h"
 #include "support/TempFolder.h"
-#include "support/HeadlessApp.h"
 
 namespace {
 
-class RecordingMusic : public Sexy::NullMusicInterface {
-public:
-    void SetVolume(double value) override { volume = value; }
-    double volume = -1.0;
-};
-
-class RecordingSounds : public Sexy::NullSoundManager {
-public:
-    void SetVolume(double value) override { volume = value; }
-    double volume = -1.0;
-};
-
-// A screen of buttons with these actions; the options screen also has its
-// three sliders and two check boxes.
-void WriteScreen(const std::string& file, const std::vector<std::string>& actions,
-                 const std::string& more = "") {
-    std::string xml = "<Screen>";
-    for (size_t k = 0; k < actions.size(); ++k) {
-        xml += "<Button name=\"btn" + std::to_string(k) + "\" xc=\"0.5\" yc=\"" +
-               std::to_string(0.05 + 0.1 * k) + "\" width=\"0.2\" height=\"0.05\" action=\"" +
-               actions[k] + "\"/>";
-    }
-    WriteTextFile("Menu/" + file, xml + more + "</Screen>");
-}
-
 void WriteMenus() {
-    WriteScreen("menu-main.xml", {"procChangePlayer", "procClassicGame", "procOptions",
-                                  "procHighScores", "procLogo", "procoptions"});
-    WriteScreen("menu-map.xml", {"procBack"});
-    WriteScreen("menu-options.xml",
-                {"procSoundMode", "procMusicMode", "procFullScreenMode", "proc3DHardware",
-                 "procCredits", "procClose"},
-                "<Slider name=\"SfxVolume\"/><Slider name=\"MusicVolume\"/>"
-                "<Slider name=\"MouseSpeed\"/>");
-    WriteScreen("menu-credits.xml", {"procOk"});
-    WriteScreen("menu-highscores.xml",
-                {"procClear", "procClose", "procEasy", "procNormal", "procHard"});
-    WriteScreen("menu-clear-confirmation.xml", {"procYes", "procNo"});
+    WriteButtonScreen("menu-main.xml", {"procChangePlayer", "procClassicGame", "procOptions",
+                                        "procHighScores", "procLogo", "procoptions"});
+    WriteButtonScreen("menu-map.xml", {"procBack"});
+    WriteButtonScreen("menu-options.xml",
+                      {"procSoundMode", "procMusicMode", "procFullScreenMode", "proc3DHardware",
+                       "procCredits", "procClose"},
+                      "<Slider name=\"SfxVolume\"/><Slider name=\"MusicVolume\"/>"
+                      "<Slider name=\"MouseSpeed\"/>");
+    WriteButtonScreen("menu-credits.xml", {"procOk"});
+    WriteButtonScreen("menu-highscores.xml",
+                      {"procClear", "procClose", "procEasy", "procNormal", "procHard"});
+    WriteButtonScreen("menu-clear-confirmation.xml", {"procYes", "procNo"});
 }
 
-class MenuActions : public testing::Test {
+class MenuActions : public HeadlessGame {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start("SfxVolume=0.2\nMusicVolume=0.4\n"); }
+
+    // Starts the game on the menus with these lines under [OPTIONS].
+    void Start(const std::string& options) {
         WriteMenus();
-        WriteTextFile("config.ini",
-                      "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\nSfxVolume=0.2\n"
-                      "MusicVolume=0.4\n");
+        WriteTextFile("config.ini", "[OPTIONS]\nbtnFullScreen=0\nbtn3DHardware=0\n" + options);
         CHighScores earlier;
         earlier.AddHighScore(500, "Ada");
         earlier.SelectScoreTable(2);
         earlier.AddHighScore(700, "Hard");
 
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        delete app->mMusicInterface;
-        app->mMusicInterface = music;
-        delete app->mSoundManager;
-        app->mSoundManager = sounds;
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
-    }
-
-    // A click on button k of the current screen.
-    void Click(int k) {
-        InputMessage message;
-        message.code = kMessageMouseDown;
-        message.x = 400;
-        message.y = static_cast<int>((0.05f + 0.1f * static_cast<float>(k)) * 600.0f);
-        app->ProcessInput(message);
+        AppStart start;
+        start.music = music;
+        start.sounds = sounds;
+        StartApp(start);
     }
 
     CXMLMenu& Options() { return gMenuScreens[OPTIONS_SCREEN]; }
 
-    std::unique_ptr<CApplication> app;
     RecordingMusic* music = new RecordingMusic;  // owned by app
     RecordingSounds* sounds = new RecordingSounds;
 };
@@ -110,57 +71,75 @@ TEST_F(MenuActions, MainMenuOpensTheOtherScreens) {
     } cases[] = {{0, PLAYER_SELECTION}, {1, GAME_SELECTION}, {2, OPTIONS}, {3, SCORES}};
     for (const Case& c : cases) {
         SetApplicationMode(MENU);
-        Click(c.button);
+        ClickButton(c.button);
         EXPECT_EQ(CurrentApplicationMode, c.mode) << c.button;
     }
 }
 
 TEST_F(MenuActions, ActionsMatchOnlyWithTheirExactLetters) {
-    Click(5);  // "procoptions"
+    ClickButton(5);  // "procoptions"
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }
 
 TEST_F(MenuActions, LogoWithoutShortcutLeavesTheMenu) {
-    Click(4);
+    ClickButton(4);
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }
 
 TEST_F(MenuActions, MapGoesBackToWhereItCameFrom) {
-    Click(1);
+    ClickButton(1);
     ASSERT_EQ(CurrentApplicationMode, GAME_SELECTION);
-    Click(0);
+    ClickButton(0);
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }
+
+// A stored volume that is no number leaves its slider at the default, so the
+// mixer never gets nan or an infinity.
+class StoredVolumes : public MenuActions, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Start(std::string("MusicVolume=") + GetParam() + "\nSfxVolume=" + GetParam() + "\n");
+    }
+};
+
+TEST_P(StoredVolumes, ThatAreNoNumberGiveTheSlidersDefault) {
+    EXPECT_EQ(music->volume, 0.75);
+    EXPECT_EQ(sounds->volume, 0.75);
+    EXPECT_EQ(Options().GetSliderValue("MusicVolume"), 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoNumber, StoredVolumes,
+                         testing::Values("nan", "-nan", "inf", "-inf", "1e39"));
 
 TEST_F(MenuActions, VolumesFollowTheirSliders) {
     // Loading took the stored values.
     EXPECT_NEAR(sounds->volume, 0.2, 1e-6);
     EXPECT_NEAR(music->volume, 0.4, 1e-6);
-    Click(2);
+    ClickButton(2);
     Options().sliders[0].value = 0.9f;
     Options().sliders[1].value = 0.1f;
-    Click(0);
+    ClickButton(0);
     EXPECT_NEAR(sounds->volume, 0.9, 1e-6);
     EXPECT_NEAR(music->volume, 0.4, 1e-6);
-    Click(1);
+    ClickButton(1);
     EXPECT_NEAR(music->volume, 0.1, 1e-6);
 }
 
 TEST_F(MenuActions, FullScreenFollowsItsCheckBox) {
-    Click(2);
+    ClickButton(2);
     ASSERT_TRUE(app->IsWindowed());
-    Click(2);  // box unchecked while windowed: nothing
+    ClickButton(2);  // box unchecked while windowed: nothing
     EXPECT_TRUE(app->IsWindowed());
     MenuButton box{};
     CopyText(box.name, "btnFullScreen");
     box.checked = 1;
     ASSERT_TRUE(Options().AddButton(box));
-    Click(2);
+    ClickButton(2);
     EXPECT_FALSE(app->IsWindowed());
-    Click(2);  // already full screen
+    ClickButton(2);  // already full screen
     EXPECT_FALSE(app->IsWindowed());
     Options().buttons[Options().buttonCount - 1].checked = 0;
-    Click(2);
+    ClickButton(2);
     EXPECT_TRUE(app->IsWindowed());
 }
 
@@ -168,60 +147,60 @@ TEST_F(MenuActions, HardwareThatCannotStartLeavesTheEffectsAtTheirSoftwareLevel)
     ApplyEffectQuality(false);
     const EffectQualityValues software = EffectQuality;
     ApplyEffectQuality(true);
-    Click(2);
+    ClickButton(2);
     MenuButton box{};
     CopyText(box.name, "btn3DHardware");
     box.checked = 1;
     ASSERT_TRUE(Options().AddButton(box));
     ASSERT_FALSE(app->Is3D());  // the headless renderer has no hardware
-    Click(3);
+    ClickButton(3);
     EXPECT_FALSE(app->Is3D());
     EXPECT_EQ(EffectQuality.SparkParticles, software.SparkParticles);
     EXPECT_EQ(EffectQuality.TrailFactor, software.TrailFactor);
 }
 
 TEST_F(MenuActions, CreditsReturnToTheOptionsAndCloseReturnsToTheMenu) {
-    Click(2);
-    Click(4);
+    ClickButton(2);
+    ClickButton(4);
     ASSERT_EQ(CurrentApplicationMode, CREDITS);
-    Click(0);
+    ClickButton(0);
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
-    Click(5);
+    ClickButton(5);
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }
 
 TEST_F(MenuActions, ScoreScreenChoosesTheTableOfItsRadioGroup) {
     CXMLMenu& scores = gMenuScreens[HIGH_SCORES_SCREEN];
     for (int k = 2; k <= 4; ++k) CopyText(scores.buttons[k].radioGroup, "groupDifficulty");
-    Click(3);
+    ClickButton(3);
     ASSERT_EQ(CurrentApplicationMode, SCORES);
-    Click(4);
+    ClickButton(4);
     EXPECT_EQ(gHighScores.CurrentList(), 2);
     EXPECT_EQ(gHighScores.Entry(gHighScores.CurrentList(), 0).score, 700u);
-    Click(2);
+    ClickButton(2);
     EXPECT_EQ(gHighScores.CurrentList(), 0);
-    Click(3);
+    ClickButton(3);
     EXPECT_EQ(gHighScores.CurrentList(), 1);
 }
 
 TEST_F(MenuActions, ClosingTheScoresEndsThePulseOfTheNewRow) {
     gHighScores.AddHighScore(900, "New");
     ASSERT_TRUE(gHighScores.IsHighlighted());
-    Click(3);
-    Click(1);
+    ClickButton(3);
+    ClickButton(1);
     EXPECT_EQ(CurrentApplicationMode, MENU);
     EXPECT_FALSE(gHighScores.IsHighlighted());
 }
 
 TEST_F(MenuActions, ClearingAsksFirstAndNoKeepsTheScores) {
-    Click(3);
-    Click(0);
+    ClickButton(3);
+    ClickButton(0);
     ASSERT_EQ(CurrentApplicationMode, CLEAR_CONFIRMATION);
-    Click(1);
+    ClickButton(1);
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(gHighScores.Entry(0, 0).score, 500u);
-    Click(0);
-    Click(0);
+    ClickButton(0);
+    ClickButton(0);
     EXPECT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(gHighScores.Entry(0, 0).score, 0u);
     EXPECT_EQ(gHighScores.Entry(2, 0).score, 0u);
@@ -231,10 +210,9 @@ TEST_F(MenuActions, ClearingAsksFirstAndNoKeepsTheScores) {
 }
 
 TEST_F(MenuActions, StartWithoutScoresFileWritesAnEmptyOne) {
-    app.reset();
+    StopApp();
     std::remove("scores.ini");
-    app = std::make_unique<CApplication>();
-    StartHeadless(*app);
+    StartApp({AppStage::kInitialised});
     std::string file = ReadTextFile("scores.ini");
     EXPECT_NE(file.find("[HIGH SCORES]"), std::string::npos);
     EXPECT_NE(file.find("Data=" + std::string(7200, '0') + "00"), std::string::npos);

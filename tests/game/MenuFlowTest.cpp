@@ -17,20 +17,15 @@
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "platform/InputEvent.h"
-#include "platform/MusicInterface.h"
 #include "platform/RenderTarget.h"
 #include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
+#include "support/RecordingMusic.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class RecordingMusic : public Sexy::NullMusicInterface {
-public:
-    void SetVolume(double value) override { volumes.push_back(value); }
-    std::vector<double> volumes;
-};
 
 fs::path ScreenshotFolder() {
     fs::path folder = fs::path(GameFolder()).parent_path() / "test-output" / "menu-flow";
@@ -49,7 +44,7 @@ std::string StoredScores() {
     return start == std::string::npos ? "" : file.substr(start + 5, 7202);
 }
 
-class MenuFlow : public testing::Test {
+class MenuFlow : public HeadlessGame {
 protected:
     void SetUp() override {
         CopyGameData();
@@ -63,31 +58,13 @@ protected:
         earlier.AddHighScore(3100, "Grace");
         earlier.AddHighScore(150, "Guest");
 
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        delete app->mMusicInterface;
-        app->mMusicInterface = music;
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        AppStart start;
+        start.music = music;
+        StartApp(start);
     }
     void TearDown() override {
-        app.reset();
+        StopApp();
         std::cout << "Screenshots: " << ScreenshotFolder() << "\n";
-    }
-
-    static int X(float xc) { return static_cast<int>(xc * 800.0f); }
-    static int Y(float yc) { return static_cast<int>(yc * 600.0f); }
-
-    void MoveTo(float xc, float yc) {
-        app->QueueInput(Sexy::InputEvent::MouseMove(X(xc), Y(yc)));
-        app->Step();
-    }
-    void Click(float xc, float yc) {
-        MoveTo(xc, yc);
-        app->QueueInput(Sexy::InputEvent::MouseDown(X(xc), Y(yc), 1));
-        app->QueueInput(Sexy::InputEvent::MouseUp(X(xc), Y(yc), 1));
-        app->Step();
     }
 
     // Saves the frame on screen and returns its pixels.
@@ -113,7 +90,6 @@ protected:
         return changed;
     }
 
-    std::unique_ptr<CApplication> app;
     RecordingMusic* music = new RecordingMusic;  // owned by app
 };
 
@@ -128,12 +104,12 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     std::vector<uint32_t> mainMenu = Screenshot("1-main-menu");
     EXPECT_TRUE(IsCovered(mainMenu));
 
-    Click(0.5f, 0.66f);  // Options
+    ClickAt(0.5f, 0.66f);  // Options
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
     const CXMLMenu& options = gMenuScreens[OPTIONS_SCREEN];
     // The music track is 200 pixels long, from x 412 to 612.
     ASSERT_FLOAT_EQ(options.sliders[0].trackWidth, 0.25f);
-    Click(0.64f, 0.22f);
+    ClickAt(0.64f, 0.22f);
     EXPECT_NEAR(options.GetSliderValue("MusicVolume"), 0.5f, 0.01f);
     app->QueueInput(Sexy::InputEvent::MouseDown(462, 132, 1));
     app->QueueInput(Sexy::InputEvent::MouseMove(437, 132));
@@ -146,7 +122,7 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     EXPECT_NEAR(std::stof(Option("MusicVolume")), volume, 1e-5f);
 
     ASSERT_FALSE(options.IsButtonChecked("btn3DHardware"));
-    Click(0.38f, 0.62f);  // the 3D hardware check box
+    ClickAt(0.38f, 0.62f);  // the 3D hardware check box
     EXPECT_TRUE(options.IsButtonChecked("btn3DHardware"));
     EXPECT_EQ(Option("btn3DHardware"), "1");
     MoveTo(0.1f, 0.1f);
@@ -154,29 +130,29 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     EXPECT_TRUE(IsCovered(optionsScreen));
     EXPECT_GT(Changed(mainMenu, optionsScreen, 0, 0, 800, 600), 100000);
 
-    Click(0.5f, 0.76f);  // Credits
+    ClickAt(0.5f, 0.76f);  // Credits
     ASSERT_EQ(CurrentApplicationMode, CREDITS);
     std::vector<uint32_t> credits = Screenshot("3-credits");
     EXPECT_TRUE(IsCovered(credits));
     // The credits' lines of text where the options have their sliders.
     EXPECT_GT(Changed(optionsScreen, credits, 100, 160, 700, 360), 5000);
-    Click(0.5f, 0.9f);  // OK
+    ClickAt(0.5f, 0.9f);  // OK
     ASSERT_EQ(CurrentApplicationMode, OPTIONS);
-    Click(0.5f, 0.9f);  // Close
+    ClickAt(0.5f, 0.9f);  // Close
     ASSERT_EQ(CurrentApplicationMode, MENU);
 
-    Click(0.5f, 0.755f);  // High scores
+    ClickAt(0.5f, 0.755f);  // High scores
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(gHighScores.Entry(1, 0).score, 4200u);
     std::vector<uint32_t> withScores = Screenshot("4-high-scores");
     EXPECT_TRUE(IsCovered(withScores));
 
-    Click(0.33f, 0.93f);  // Clear
+    ClickAt(0.33f, 0.93f);  // Clear
     ASSERT_EQ(CurrentApplicationMode, CLEAR_CONFIRMATION);
     std::vector<uint32_t> confirmation = Screenshot("5-clear-confirmation");
     EXPECT_TRUE(IsCovered(confirmation));
     EXPECT_GT(Changed(withScores, confirmation, 0, 0, 800, 600), 100000);
-    Click(0.38f, 0.57f);  // Yes
+    ClickAt(0.38f, 0.57f);  // Yes
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(gHighScores.Entry(1, 0).score, 0u);
     EXPECT_EQ(StoredScores(), std::string(7200, '0') + "00");
@@ -185,6 +161,6 @@ TEST_F(MenuFlow, FromTheMainMenuThroughOptionsCreditsAndHighScores) {
     EXPECT_GT(Changed(withScores, cleared, 235, 188, 330, 265), 300);
     EXPECT_EQ(Changed(withScores, cleared, 190, 160, 600, 185), 0);
 
-    Click(0.67f, 0.93f);  // Close
+    ClickAt(0.67f, 0.93f);  // Close
     EXPECT_EQ(CurrentApplicationMode, MENU);
 }

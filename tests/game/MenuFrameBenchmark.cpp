@@ -10,7 +10,7 @@
 #include "engine/Settings.h"
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,11 +30,7 @@ public:
         setenv("XDG_CONFIG_HOME", mFolder.c_str(), 1);
         CopyGameData();
         WriteSetting("OPTIONS", "btnFullScreen", "0");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        app = StartApplication();
     }
     ~MainMenu() {
         app.reset();

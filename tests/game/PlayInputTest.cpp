@@ -14,20 +14,14 @@
 #include "game/Game.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-class PlayInput : public testing::Test {
+class PlayInput : public HeadlessGame {
 protected:
-    void SetUp() override {
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
-    }
+    void SetUp() override { StartApp(); }
     // The move reaches the application as the board sends it; no update
     // follows, since the play update uses up the distance in the same step.
     void Move(int x, int y) {
@@ -38,7 +32,6 @@ protected:
         message.y = y;
         app->ProcessInput(message);
     }
-    std::unique_ptr<CApplication> app;
 };
 
 }  // namespace

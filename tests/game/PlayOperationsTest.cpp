@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ TEST_F(PlayOperations, NoSplitWithoutBallsWithALeavingBallOrForOneBall) {
 
 TEST_F(PlayOperations, ASplitThatTheFullBoardRefusesLeavesNoBallBehind) {
     AddBall(40.0f, 30.0f);
-    while (mGame->objects.size() < CGame::kMaxObjects) AddPanelRunner();
+    FillBoardTo(CGame::kMaxObjects);
     mGame->splitBalls(3);
     EXPECT_EQ(mGame->balls.size(), 1u);
     EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
@@ -117,7 +118,8 @@ TEST_F(PlayOperations, AKindChangeRebuildsEveryBallInItsPlaceAndOrder) {
     first->speedFunctor.speed = 0.55f;
     first->spinAngle = 2.0f;
     AddBall(60.0f, 40.0f, -2.0f);
-    mGame->addEffect(new CExplosion(1.0f, 1.0f, 1.0f, "Graphics\\explosion.jpg", 10.0f, 0.01f));
+    mGame->addEffect(
+        std::make_unique<CExplosion>(1.0f, 1.0f, 1.0f, "Graphics\\explosion.jpg", 10.0f, 0.01f));
     struct Case {
         void (CGame::*change)();
         int32_t kind;

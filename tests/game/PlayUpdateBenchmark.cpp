@@ -4,10 +4,12 @@
 // untimed, whenever play has changed it too much to stand for the level.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/balls/Ball.h"
 #include "game/objects/bonuses/LifeBonus.h"
 #include "game/objects/bonuses/SlowBonus.h"
@@ -31,11 +33,10 @@ void Serve(int mission, int level) {
     CGame& game = *Board().game;
     Board().Build(mission, level);
     game.device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
-    for (CTarget* robot : game.pendingRobots) game.addBrick(robot);
+    for (CTarget* robot : game.pendingRobots) game.addBrick(game_test::Owned(robot));
     game.pendingRobots.clear();
     auto* ball = new CBall(44.0f, 20.0f, 1.5f, 20.0f - 1.5f * 44.0f, 0.6f, 0, 0, -1.0f);
-    game.balls.push_back(ball);
-    game.addObject(ball);
+    game.addBall(game_test::Owned(ball));
     game.GameMode = PLAY;
     game.lives = 1000;
     game.playTime = 0.0f;  // no polled input in the frames measured
@@ -54,17 +55,17 @@ void Crossfire(int mission, int level) {
     CGame& game = *Board().game;
     game.splitBalls(3);
     for (float x = 10.0f; x < 80.0f; x += 20.0f) {
-        game.addBonus(new CLifeBonus(x, 70.0f, 65.0f));
-        game.addBonus(new CSlowBonus(x + 10.0f, 50.0f, 65.0f));
+        game.addBonus(game_test::Owned(new CLifeBonus(x, 70.0f, 65.0f)));
+        game.addBonus(game_test::Owned(new CSlowBonus(x + 10.0f, 50.0f, 65.0f)));
     }
 }
 
 void AddShots(CGame& game) {
     if (game.shots.size() >= 8) return;
-    LaunchShot(new CMissile(20.0f, 12.0f, 65.0f, 0));
-    LaunchShot(new CBullet(68.0f, 12.0f, 65.0f, 0));
-    LaunchShot(new CEnemyBullet(80.0f, 80.0f, 61.0f, 0));
-    LaunchShot(new CEnemyBullet(8.0f, 80.0f, 61.0f, 0));
+    game.addShot(std::make_unique<CMissile>(20.0f, 12.0f, 65.0f, 0));
+    game.addShot(std::make_unique<CBullet>(68.0f, 12.0f, 65.0f, 0));
+    game.addShot(std::make_unique<CEnemyBullet>(80.0f, 80.0f, 61.0f, 0));
+    game.addShot(std::make_unique<CEnemyBullet>(8.0f, 80.0f, 61.0f, 0));
 }
 
 template <typename Setup>

@@ -62,7 +62,7 @@ private:
     void act(When now) {
         if (appends == now) {
             appends = NEVER;
-            gGame->addObject(new Actor(appendedName, mJournal));
+            gGame->addObject(game_test::Owned(new Actor(appendedName, mJournal)));
         }
         if (removesOthers == now) {
             removesOthers = NEVER;
@@ -102,7 +102,7 @@ class PlayUpdate : public FlowBoard {
 public:
     Actor* Put(const std::string& name) {
         auto* actor = new Actor(name, &mJournal);
-        mGame->addObject(actor);
+        mGame->addObject(game_test::Owned(actor));
         return actor;
     }
     // A level in PLAY long enough for input to be polled, with a paddle.
@@ -391,9 +391,9 @@ TEST_F(PlayUpdate, AWaitingSplitIsCarriedOutOnceTheBallFlies) {
 
 TEST_F(PlayUpdate, ThePurgeEndsTheFrame) {
     auto* shot = new game_test::TestObject("shot", &mJournal.deleted);
-    mGame->addShot(shot);
+    mGame->addShot(game_test::Owned(shot));
     auto* brick = new game_test::TestTarget("brick", &mJournal.deleted);
-    mGame->addBrick(brick);
+    mGame->addBrick(game_test::Owned(brick));
     shot->dead = 1;
     brick->dead = 1;
     mGame->playUpdate();

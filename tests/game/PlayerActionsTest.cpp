@@ -16,6 +16,7 @@
 #include "game/PlayerList.h"
 #include "game/PlayerRecord.h"
 #include "platform/KeyCodes.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -76,34 +77,17 @@ std::string SavedCurrent() {
     return ReadSetting("PLAYERS", "CurrentPlayer", value) ? value : "<missing>";
 }
 
-class PlayerActions : public testing::Test {
+class PlayerActions : public HeadlessGame {
 protected:
     void SetUp() override {
-        ForgetScreens();
         WriteMenus();
         PlayersBlock block = EncodePlayers({Player("Guest", 1, 1, 1), Player("Ada", 0, 2, 3)});
         WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini");
         WriteSetting("PLAYERS", "CurrentPlayer", "1");
 
-        app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        StartApp();
         ASSERT_EQ(CurrentApplicationMode, MENU);
         SetApplicationMode(PLAYER_SELECTION);
-    }
-
-    void TearDown() override {
-        app.reset();
-        ForgetScreens();
-    }
-
-    // A screen loads over what it held, so no field of another test's screen
-    // may stay behind.
-    static void ForgetScreens() {
-        for (CXMLMenu& screen : gMenuScreens) screen = CXMLMenu();
     }
 
     void Send(uint32_t code, int key, int x, int y) {
@@ -114,10 +98,6 @@ protected:
         message.y = y;
         app->ProcessInput(message);
     }
-    // A click on button k of the current screen.
-    void Click(int k) {
-        Send(kMessageMouseDown, 0, 400, static_cast<int>((0.05f + 0.1f * k) * 600.0f));
-    }
     // The player buttons take their size from their image when drawn.
     void ClickPlayer(int i) {
         app->Step();
@@ -127,10 +107,10 @@ protected:
         for (char character : text) Send(kMessageChar, character, 0, 0);
     }
     void CreatePlayer(const std::string& name) {
-        Click(2);
+        ClickButton(2);
         ASSERT_EQ(CurrentApplicationMode, EDIT_PLAYER);
         Type(name);
-        Click(0);
+        ClickButton(0);
         ASSERT_EQ(CurrentApplicationMode, PLAYER_SELECTION) << name;
     }
 
@@ -140,7 +120,6 @@ protected:
     }
 
     CPlayerList& list = gPlayerList;
-    std::unique_ptr<CApplication> app;
 };
 
 using NameList = std::vector<std::string>;
@@ -155,21 +134,21 @@ TEST_F(PlayerActions, StartLoadsTheSavedPlayers) {
 
 TEST_F(PlayerActions, NewPlayerIsCurrentAndSavedWithOk) {
     gMenuScreens[EDIT_PLAYER_SCREEN].SetEditText("editPlayer", "left over");
-    Click(2);
+    ClickButton(2);
     ASSERT_EQ(CurrentApplicationMode, EDIT_PLAYER);
     EXPECT_STREQ(EditText(), "");
     Type("Bob");
     Send(kMessageKeyDown, Sexy::KEYCODE_BACK, 0, 0);
     Type("x");
     EXPECT_STREQ(EditText(), "Box");
-    Click(0);
+    ClickButton(0);
     ASSERT_EQ(CurrentApplicationMode, PLAYER_SELECTION);
     EXPECT_EQ(Names(list.records), (NameList{"Guest", "Ada", "Box"}));
     EXPECT_EQ(list.current, 2);
     EXPECT_TRUE(SelectScreen().IsButtonChecked("btnPlayerN2"));
     EXPECT_EQ(SavedNames(), (NameList{"Guest", "Ada"})) << "saved only by OK";
 
-    Click(0);
+    ClickButton(0);
     EXPECT_EQ(CurrentApplicationMode, MENU);
     EXPECT_EQ(SavedNames(), (NameList{"Guest", "Ada", "Box"}));
     EXPECT_EQ(SavedCurrent(), "2");
@@ -178,25 +157,25 @@ TEST_F(PlayerActions, NewPlayerIsCurrentAndSavedWithOk) {
 TEST_F(PlayerActions, RefusedNameKeepsTheEditScreenWithItsText) {
     for (const char* name : {"", "Ada"}) {
         SetApplicationMode(PLAYER_SELECTION);
-        Click(2);
+        ClickButton(2);
         Type(name);
-        Click(0);
+        ClickButton(0);
         EXPECT_EQ(CurrentApplicationMode, EDIT_PLAYER) << name;
         EXPECT_STREQ(EditText(), name);
         EXPECT_EQ(list.records.size(), 2u) << name;
     }
     for (const char* name : {"Cy", "Di", "Ed", "Flo"}) CreatePlayer(name);
-    Click(2);
+    ClickButton(2);
     Type("Gus");
-    Click(0);
+    ClickButton(0);
     EXPECT_EQ(CurrentApplicationMode, EDIT_PLAYER) << "a seventh player";
     EXPECT_EQ(list.records.size(), 6u);
 }
 
 TEST_F(PlayerActions, CancelOnTheEditScreenAddsNobody) {
-    Click(2);
+    ClickButton(2);
     Type("Bob");
-    Click(1);
+    ClickButton(1);
     EXPECT_EQ(CurrentApplicationMode, PLAYER_SELECTION);
     EXPECT_EQ(Names(list.records), (NameList{"Guest", "Ada"}));
     EXPECT_EQ(list.current, 1);
@@ -206,9 +185,9 @@ TEST_F(PlayerActions, CancelRestoresTheSavedPlayers) {
     CreatePlayer("Bob");
     ClickPlayer(0);
     EXPECT_EQ(list.current, 0);
-    Click(3);  // delete the guest
+    ClickButton(3);  // delete the guest
     EXPECT_EQ(Names(list.records), (NameList{"Ada", "Bob"}));
-    Click(1);
+    ClickButton(1);
     EXPECT_EQ(CurrentApplicationMode, MENU);
     EXPECT_EQ(Names(list.records), (NameList{"Guest", "Ada"}));
     EXPECT_EQ(list.current, 1);
@@ -225,18 +204,18 @@ TEST_F(PlayerActions, CheckedPlayerButtonDecidesTheCurrentPlayer) {
     list.current = 1;
     Send(kMessageKeyDown, 'A', 0, 0);
     EXPECT_EQ(list.current, 0);
-    Click(0);
+    ClickButton(0);
     EXPECT_EQ(CurrentApplicationMode, MENU);
     EXPECT_EQ(SavedCurrent(), "0");
 }
 
 TEST_F(PlayerActions, DeleteRemovesTheCheckedPlayerAndOkSavesIt) {
-    Click(3);
+    ClickButton(3);
     EXPECT_EQ(Names(list.records), (NameList{"Guest"}));
     EXPECT_EQ(list.current, 0);
-    Click(3);
+    ClickButton(3);
     EXPECT_EQ(Names(list.records), (NameList{"Guest"})) << "the last player stays";
-    Click(0);
+    ClickButton(0);
     EXPECT_EQ(SavedNames(), (NameList{"Guest"}));
     EXPECT_EQ(SavedCurrent(), "0");
 }
@@ -248,7 +227,7 @@ TEST_F(PlayerActions, MapDifficultyIsTheCurrentPlayersAndSaved) {
         int difficulty;
     } cases[] = {{2, 2}, {0, 0}, {1, 1}};
     for (const Case& c : cases) {
-        Click(c.button);
+        ClickButton(c.button);
         EXPECT_EQ(list.records[1].difficulty, c.difficulty);
         EXPECT_EQ(gGame->player.difficulty, c.difficulty);
         PlayersBlock block = {};
@@ -263,6 +242,6 @@ TEST_F(PlayerActions, MapDifficultyIsTheCurrentPlayersAndSaved) {
 TEST_F(PlayerActions, MouseSpeedFollowsItsSlider) {
     SetApplicationMode(OPTIONS);
     gMenuScreens[OPTIONS_SCREEN].sliders[0].value = 0.3f;
-    Click(0);
+    ClickButton(0);
     EXPECT_FLOAT_EQ(gGame->mouseSensitivity, 0.3f);
 }

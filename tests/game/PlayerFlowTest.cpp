@@ -26,6 +26,7 @@
 #include "platform/InputEvent.h"
 #include "platform/RenderTarget.h"
 #include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/RecordingGraphics.h"
 #include "support/TempFolder.h"
 
@@ -67,43 +68,17 @@ std::string WithoutBlanks(std::string text) {
     return text;
 }
 
-class PlayerFlow : public testing::Test {
+class PlayerFlow : public HeadlessGame {
 protected:
-    void SetUp() override {
-        ForgetScreens();
-        CopyGameData();
-    }
+    void SetUp() override { CopyGameData(); }
     void TearDown() override {
-        app.reset();
-        ForgetScreens();
+        StopApp();
         std::cout << "Screenshots: " << ScreenshotFolder() << "\n";
     }
 
-    // A screen loads over what it held, so no field of another test's screen
-    // may stay behind.
-    static void ForgetScreens() {
-        for (CXMLMenu& screen : gMenuScreens) screen = CXMLMenu();
-    }
-
     void Start() {
-        app = std::make_unique<CApplication>();
-        app->mChangeDirToProgramFolder = false;
-        app->Init();
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
+        StartApp();
         ASSERT_EQ(CurrentApplicationMode, MENU);
-    }
-
-    static int X(float xc) { return static_cast<int>(xc * 800.0f); }
-    static int Y(float yc) { return static_cast<int>(yc * 600.0f); }
-
-    void Click(float xc, float yc) {
-        app->QueueInput(Sexy::InputEvent::MouseMove(X(xc), Y(yc)));
-        app->Step();
-        app->QueueInput(Sexy::InputEvent::MouseDown(X(xc), Y(yc), 1));
-        app->QueueInput(Sexy::InputEvent::MouseUp(X(xc), Y(yc), 1));
-        app->Step();
     }
     void Type(const std::string& text) {
         for (char character : text) app->QueueInput(Sexy::InputEvent::Char(character));
@@ -138,8 +113,6 @@ protected:
     }
 
     static const CXMLMenu& SelectScreen() { return gMenuScreens[SELECT_PLAYER_SCREEN]; }
-
-    std::unique_ptr<CApplication> app;
 };
 
 }  // namespace
@@ -149,13 +122,13 @@ TEST_F(PlayerFlow, NewPlayerTypedInBecomesCurrentAndIsGreeted) {
     EXPECT_EQ(Greeting(), "Welcome,Guest!");
     Screenshot("1-main-menu");
 
-    Click(0.5f, 0.565f);  // Change player
+    ClickAt(0.5f, 0.565f);  // Change player
     ASSERT_EQ(CurrentApplicationMode, PLAYER_SELECTION);
     EXPECT_TRUE(SelectScreen().IsButtonChecked("btnPlayerN0"));
     EXPECT_EQ(DrawnText(0.24f), "Guest");
     std::vector<uint32_t> selection = Screenshot("2-select-player");
 
-    Click(0.2f, 0.9f);  // New
+    ClickAt(0.2f, 0.9f);  // New
     ASSERT_EQ(CurrentApplicationMode, EDIT_PLAYER);
     Type("Ada L");
     EXPECT_STREQ(gMenuScreens[EDIT_PLAYER_SCREEN].GetEditText("editPlayer"), "Ada L");
@@ -166,7 +139,7 @@ TEST_F(PlayerFlow, NewPlayerTypedInBecomesCurrentAndIsGreeted) {
     std::string typed = DrawnText(0.49f);
     EXPECT_TRUE(typed == "AdaL" || typed == "AdaL_") << typed;
 
-    Click(0.39f, 0.6f);  // OK
+    ClickAt(0.39f, 0.6f);  // OK
     ASSERT_EQ(CurrentApplicationMode, PLAYER_SELECTION);
     ASSERT_EQ(gPlayerList.records.size(), 2u);
     EXPECT_EQ(gPlayerList.records[1].name, "Ada L");
@@ -179,7 +152,7 @@ TEST_F(PlayerFlow, NewPlayerTypedInBecomesCurrentAndIsGreeted) {
     EXPECT_GT(Changed(selection, twoPlayers, 250, 125, 550, 165), 1000);
     EXPECT_GT(Changed(selection, twoPlayers, 250, 180, 550, 220), 1000);
 
-    Click(0.6f, 0.9f);  // OK
+    ClickAt(0.6f, 0.9f);  // OK
     ASSERT_EQ(CurrentApplicationMode, MENU);
     EXPECT_EQ(Greeting(), "Welcome,AdaL!");
     Screenshot("5-main-menu-new-player");
@@ -202,8 +175,8 @@ TEST_F(PlayerFlow, DamagedPlayersFileGreetsTheGuest) {
     EXPECT_EQ(Greeting(), "Welcome,Guest!");
 
     // Leaving the player screen with OK writes a sound file.
-    Click(0.5f, 0.565f);
-    Click(0.6f, 0.9f);
+    ClickAt(0.5f, 0.565f);
+    ClickAt(0.6f, 0.9f);
     ASSERT_EQ(CurrentApplicationMode, MENU);
     PlayersBlock block = {};
     ASSERT_TRUE(ReadSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
@@ -235,23 +208,23 @@ TEST_F(PlayerFlow, GuestIsGreetedInTheLanguagesWordOthersAsTyped) {
 
 TEST_F(PlayerFlow, HighScoreCaptionFollowsThePlayersDifficulty) {
     Start();
-    Click(0.5f, 0.755f);  // High scores
+    ClickAt(0.5f, 0.755f);  // High scores
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     const float captionY = gMenuScreens[HIGH_SCORES_SCREEN].GetTextItemY("txtGameType");
     EXPECT_EQ(DrawnText(captionY), "Normal");
-    Click(0.67f, 0.93f);  // Close
+    ClickAt(0.67f, 0.93f);  // Close
 
-    Click(0.5f, 0.47f);  // Play
+    ClickAt(0.5f, 0.47f);  // Play
     ASSERT_EQ(CurrentApplicationMode, GAME_SELECTION);
-    Click(0.65f, 0.83f);  // Hard
+    ClickAt(0.65f, 0.83f);  // Hard
     EXPECT_EQ(gPlayerList.records[0].difficulty, 2);
-    Click(0.5f, 0.925f);  // Back
+    ClickAt(0.5f, 0.925f);  // Back
     ASSERT_EQ(CurrentApplicationMode, MENU);
-    Click(0.5f, 0.755f);
+    ClickAt(0.5f, 0.755f);
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(DrawnText(captionY), "Hard");
     // Another list chosen on the screen leaves the caption with the player.
-    Click(0.24f, 0.845f);  // Easy
+    ClickAt(0.24f, 0.845f);  // Easy
     EXPECT_EQ(DrawnText(captionY), "Hard");
 }
 
@@ -264,7 +237,7 @@ TEST_F(PlayerFlow, DifficultyWithoutANameShowsNoCaption) {
     PlayersBlock block = EncodePlayers({player});
     ASSERT_TRUE(WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
     Start();
-    Click(0.5f, 0.755f);  // High scores
+    ClickAt(0.5f, 0.755f);  // High scores
     ASSERT_EQ(CurrentApplicationMode, SCORES);
     EXPECT_EQ(DrawnText(gMenuScreens[HIGH_SCORES_SCREEN].GetTextItemY("txtGameType")), "");
     // The rest of the screen is drawn as ever.

@@ -11,6 +11,7 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/balls/Ball.h"
 #include "game/objects/paddle/DeviceComplex.h"
 #include "platform/RenderTarget.h"
@@ -30,8 +31,7 @@ public:
         mBoard.Build(mission, level);
         game.device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
         auto* ball = new CBall(46.0f, 18.3f, 0.3f, 18.3f - 0.3f * 46.0f, 0.4f, 0, 0, -1.0f);
-        game.balls.push_back(ball);
-        game.addObject(ball);
+        game.addBall(game_test::Owned(ball));
         game.GameMode = PLAY;
         game.frameTime = 0.01;
         game.score = 12345;

@@ -22,6 +22,7 @@
 #include "game/objects/paddle/DevicePart.h"
 #include "platform/Image.h"
 #include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -80,23 +81,15 @@ Placed OnBoard(CGameObject* object) {
     return NativeAt(object->texture, BoardToWindowX(object->x), BoardToWindowY(object->y));
 }
 
-class ScenePixels : public testing::Test {
+class ScenePixels : public HeadlessGame {
 protected:
     void SetUp() override {
         CopyGameData();
         WriteSetting("OPTIONS", "btnFullScreen", "0");
         WriteSetting("OPTIONS", "btn3DHardware", "0");
-        app = std::make_unique<CApplication>();
-        StartHeadless(*app);
+        StartApp();
         ASSERT_FALSE(app->Is3D());
-        app->StartLoadingThread();
-        app->WaitForLoadingThread();
-        app->Step();
         ASSERT_EQ(CurrentApplicationMode, MENU);
-    }
-    void TearDown() override {
-        app.reset();
-        FieldBorders.clear();
     }
 
     // The first level of the first mission, from the map's first stage to the
@@ -195,8 +188,6 @@ protected:
         }
         return changed;
     }
-
-    std::unique_ptr<CApplication> app;
 };
 
 TEST_F(ScenePixels, BoardDuringPlay) {

@@ -13,6 +13,7 @@
 #include "engine/GraphicsEngine.h"
 #include "game/BoardWidget.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/SceneTestData.h"
 #include "game/objects/BoardFixture.h"
 #include "game/objects/balls/Ball.h"
@@ -41,7 +42,6 @@ protected:
         // The panel's labels are read when the game object is made.
         gGame = nullptr;
         mGame.reset();
-        FieldBorders.clear();
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
     }
@@ -129,8 +129,8 @@ TEST_F(SceneDrawing, ListsAreDrawnInTheirOrderWithTheWallsAndThePanelOverThem) {
 }
 
 TEST_F(SceneDrawing, DestroyedBricksAreNotDrawn) {
-    mGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f));
-    mGame->addBrick(scene_test::Target("Graphics\\t_brick.png", 30.0f, 70.0f));
+    mGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
+    mGame->addBrick(game_test::Owned(scene_test::Target("Graphics\\t_brick.png", 30.0f, 70.0f)));
     mGame->bricks[0]->dead = 1;
     mGame->removeDeadObjects();
     Strings drawn = DrawGame();
@@ -202,10 +202,9 @@ TEST_F(SceneDrawing, PanelShowsTheGameInItsLinesAndFormats) {
     mGame->lives = 3;
     mGame->playTime = 75.9f;
     CBall* ball = scene_test::NewBall(40.0f, 20.0f, 0.4f);
-    mGame->balls.push_back(ball);
-    mGame->addObject(ball);
-    mGame->balls.push_back(scene_test::NewBall(40.0f, 30.0f, 0.9f));  // only the first counts
-    mGame->addObject(mGame->balls.back());
+    mGame->addBall(game_test::Owned(ball));
+    mGame->addBall(
+        game_test::Owned(scene_test::NewBall(40.0f, 30.0f, 0.9f)));  // only the first counts
 
     std::vector<Word> words = DrawPanel();
     using scene_test::GlyphTop;
@@ -248,9 +247,33 @@ TEST_F(SceneDrawing, TimeAndSpeedValues) {
     for (const auto& c : speeds) {
         mGame->clear();
         CBall* ball = scene_test::NewBall(40.0f, 20.0f, c.speed);
+        mGame->addBall(game_test::Owned(ball));
+        EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << "speed " << c.speed;
+    }
+}
+
+// The serve speeds come from "config.ini": the panel shows any of them within
+// the range of its numbers, and one that is no number serves at the default.
+TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
+    const struct {
+        const char* setting;
+        const char* shown;
+    } cases[] = {
+        {"3e7", "2147483647"}, {"1e30", "2147483647"}, {"inf", "20"}, {"nan", "20"}, {"0.5", "50"},
+    };
+    for (const auto& c : cases) {
+        WriteTextFile("config.ini", std::string("[LANGUAGE]\nName=ENGLISH\n[GAMEPLAY]\n"
+                                                "EasyStartBallSpeed=") +
+                                        c.setting + "\n");
+        gGame = nullptr;
+        mGame.reset();
+        FieldBorders.clear();
+        mGame = std::make_unique<CGame>(0);
+        gGame = mGame.get();
+        CBall* ball = scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed);
         mGame->balls.push_back(ball);
         mGame->addObject(ball);
-        EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << "speed " << c.speed;
+        EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << c.setting;
     }
 }
 
@@ -358,7 +381,8 @@ TEST_F(SceneDrawing, IdleFrameMovesOnlyThePaddleParticlesAndEffects) {
     EXPECT_EQ(drawn.back(), "font_stat");
 
     // An effect that ends takes itself off the board within the pass.
-    mGame->addEffect(new CEffect(10.0f, 60.0f, 60.0f, 1, "Graphics\\t_effect.png", 4.0f, 0.0f));
+    mGame->addEffect(game_test::Owned(
+        new CEffect(10.0f, 60.0f, 60.0f, 1, "Graphics\\t_effect.png", 4.0f, 0.0f)));
     effect->frameCount = 2;
     EXPECT_TRUE(mGame->updateIdleFrame());
     EXPECT_EQ(effect->frame, 1);
@@ -393,8 +417,7 @@ TEST_F(SceneDrawing, MenuBallsAreAtMostFourAndLeaveBelowTheField) {
     CBall* falling = new CBall(30.0f, -4.9f, -0.5f, -4.9f + 15.0f, 1.0f, 0, 0, -1.0f);
     CBall* flying = new CBall(30.0f, 20.0f, -0.5f, 20.0f + 15.0f, 1.0f, 0, 0, -1.0f);
     for (CBall* ball : {falling, flying}) {
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(game_test::Owned(ball));
     }
     FrameStep = 0.01f;
     mGame->updateMenuBackground("Graphics\\menuback.jpg");
@@ -407,8 +430,7 @@ TEST_F(SceneDrawing, MenuBallsAreAtMostFourAndLeaveBelowTheField) {
 
 TEST_F(SceneDrawing, MenuBackgroundOfAnotherNameOnlyLoadsItsImage) {
     CBall* ball = scene_test::NewBall(10.0f, 50.0f, 1.0f);
-    mGame->balls.push_back(ball);
-    mGame->addObject(ball);
+    mGame->addBall(game_test::Owned(ball));
     FrameStep = 0.01f;
     mRecorder.Clear();
     mGame->updateMenuBackground("Graphics\\m_main.png");

@@ -204,19 +204,19 @@ inline CBall* NewBall(float x, float y, float speed) {
 // Puts one object of every kind on the board: two bricks, a robot, the
 // paddle, a bonus, a shot, a particle system, a ball and an effect.
 inline void FillBoard(CGame& game) {
-    game.addBrick(Target("Graphics\\t_brick.png", 20.0f, 70.0f));
-    game.addBrick(Target("Graphics\\t_brick.png", 30.0f, 70.0f));
+    game.addBrick(game_test::Owned(Target("Graphics\\t_brick.png", 20.0f, 70.0f)));
+    game.addBrick(game_test::Owned(Target("Graphics\\t_brick.png", 30.0f, 70.0f)));
     auto* robot = Target("Graphics\\t_robot.png", 50.0f, 50.0f);
     game.robots.push_back(robot);
-    game.addObject(robot);
+    game.addObject(game_test::Owned(robot));
     game.device = new DeviceComplex(44.0f, 10.3f, 65.0f);
-    game.addBonus(Object("Graphics\\t_bonus.png", 60.0f, 30.0f));
-    game.addShot(Object("Graphics\\t_shot.png", 60.0f, 20.0f));
+    game.addBonus(game_test::Owned(Object("Graphics\\t_bonus.png", 60.0f, 30.0f)));
+    game.addShot(game_test::Owned(Object("Graphics\\t_shot.png", 60.0f, 20.0f)));
     game.particleSystems.push_back(OneParticle());
     CBall* ball = NewBall(40.0f, 20.0f, 0.4f);
-    game.balls.push_back(ball);
-    game.addObject(ball);
-    game.addEffect(new CEffect(70.0f, 60.0f, 60.0f, 4, "Graphics\\t_effect.png", 4.0f, 0.05f));
+    game.addBall(game_test::Owned(ball));
+    game.addEffect(game_test::Owned(
+        new CEffect(70.0f, 60.0f, 60.0f, 4, "Graphics\\t_effect.png", 4.0f, 0.05f)));
 }
 
 }  // namespace scene_test

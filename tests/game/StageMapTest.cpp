@@ -4,19 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/MusicManager.h"
+#include "engine/Settings.h"
 #include "engine/XMLMenu.h"
 #include "game/ApplicationMode.h"
 #include "game/Game.h"
+#include "game/PlayerList.h"
+#include "game/GameTestAccess.h"
 #include "platform/Image.h"
 #include "platform/KeyCodes.h"
 #include "support/GameDriver.h"
 #include "support/RecordingGraphics.h"
 #include "support/RecordingSounds.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -110,13 +116,89 @@ TEST_F(StageMap, ClosedStagesCarryTheirMarkRightOfAndAboveTheirCentre) {
     }
 }
 
+// A map file may give its stage buttons and actions any number: one that
+// names no stage of the map is a closed stage, even for a player who has
+// opened them all.
+TEST(StageMapFile, NumbersThatNameNoStageAreClosedStages) {
+    CopyGameData();
+    const std::string path = "Menu/English/menu-map.xml";
+    std::string map = ReadTextFile(path);
+    for (const auto& [from, to] :
+         {std::pair{"Stage1\"", "Stage-2147483648\""}, std::pair{"Stage2\"", "Stage2147483647\""},
+          std::pair{"Stage3\"", "Stage99999999999\""}}) {
+        for (size_t at = map.find(from); at != std::string::npos; at = map.find(from, at)) {
+            map.replace(at, std::strlen(from), to);
+        }
+    }
+    WriteTextFile(path, map);
+    auto* sounds = new RecordingSounds;  // owned by the game
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start(sounds));
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    driver.Game().player.missionReached = 3;
+    driver.Game().player.stageReached = 4;
+    for (const char* button :
+         {"btnStage-2147483648", "btnStage2147483647", "btnStage99999999999"}) {
+        SetApplicationMode(GAME_SELECTION);
+        sounds->plays.clear();
+        ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, button));
+        EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION) << button;
+        size_t sorries = 0;
+        for (unsigned id : sounds->plays) {
+            sorries +=
+                std::string(gMusicManager.GetSoundPath(id)).find("sorry") != std::string::npos;
+        }
+        EXPECT_EQ(sorries, 1u) << button;
+    }
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage4"));
+    EXPECT_EQ(CurrentApplicationMode, GAME) << "the other stages still open";
+
+    SetApplicationMode(GAME_SELECTION);
+    Sexy::RecordingGraphics graphics;
+    driver.App().SetTestGraphics(&graphics);
+    driver.Step();
+    driver.App().SetTestGraphics(nullptr);
+    size_t marks = 0;
+    for (const Sexy::RecordingGraphics::Call& call : graphics.Calls()) {
+        marks += call.image && call.image == GetTexture("Graphics\\x.png");
+    }
+    EXPECT_EQ(marks, 3u) << "the three buttons carry the lock mark";
+}
+
+// A damaged "players.ini" may hold any progress: at the low end of the range
+// it opens no stage, at the high end every one.
+TEST(StageMapFile, StoredProgressAtTheEndsOfTheRange) {
+    CopyGameData();
+    struct Case {
+        int32_t reached, stage;
+        bool open;
+    };
+    for (Case c : {Case{INT32_MIN, INT32_MIN, false}, Case{INT32_MAX, INT32_MIN, true}}) {
+        PlayerRecord player;
+        player.name = "Ada";
+        player.difficulty = 1;
+        player.missionReached = c.reached;
+        player.stageReached = c.stage;
+        const PlayersBlock block = EncodePlayers({player});
+        ASSERT_TRUE(
+            WriteSettingStruct("PLAYERS", "Data", block.data(), block.size(), "players.ini"));
+        auto* sounds = new RecordingSounds;  // owned by the game
+        GameDriver driver;
+        ASSERT_TRUE(driver.Start(sounds));
+        ASSERT_EQ(driver.Game().player.missionReached, c.reached);
+        ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+        ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage9"));
+        EXPECT_EQ(CurrentApplicationMode, c.open ? GAME : GAME_SELECTION) << c.reached;
+    }
+}
+
 TEST_F(StageMap, KeysTypedDuringPlayReachTheGameAndF1StillTogglesTheOverlay) {
     ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
     ASSERT_EQ(CurrentApplicationMode, GAME);
     const int shown = ShowFrameRate;
     driver.Type(std::string(1, static_cast<char>(Sexy::KEYCODE_F1)));
     EXPECT_NE(ShowFrameRate, shown);
-    EXPECT_EQ(game().keyWindow[3], Sexy::KEYCODE_F1);
+    EXPECT_EQ(CGameTestAccess::lastKeyTyped(game()), Sexy::KEYCODE_F1);
     driver.Type("GRUM");
     EXPECT_EQ(game().lives, 6) << "an extra life on Normal's five";
 }

@@ -1,3 +1,4 @@
+// Sound data converted into the mixer's format, and the refused sizes.
 #include "platform/AudioConversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The stand-in music library's entry points.
 #include <gtest/gtest.h>
 
 #include "platform/AudioSystem.h"

@@ -1,3 +1,4 @@
+// Windows-style paths found on disk, and whole-file reads and writes.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Image files decoded, and the damaged and oversized ones refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Ogg Vorbis files decoded.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Windows-style initialisation files read and written.
 #include <gtest/gtest.h>
 
 #include <filesystem>

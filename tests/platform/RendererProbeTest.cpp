@@ -1,3 +1,4 @@
+// Whether OpenGL is drawn by 3D hardware.
 #include <gtest/gtest.h>
 
 #include "platform/RendererProbe.h"

@@ -1,3 +1,4 @@
+// The music on SDL's audio device.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The sound effects on SDL's audio device.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The sound device under a burst of effects, without a device, and at an abrupt exit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +12,8 @@
 #include "platform/MusicInterface.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
-#include "support/SoundFiles.h"
 #include "support/HeadlessApp.h"
+#include "support/SoundFiles.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 class SoundDeviceTest : public testing::Test {
 protected:
-    void StartApp() {
-        StartHeadless(app);
-    }
+    void StartApp() { StartHeadless(app); }
     Sexy::SexyAppBase app;
 };
 

@@ -1,3 +1,4 @@
+// The mixer's channels of effects and music.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// WAV files decoded, damaged ones refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The widget manager: widgets updated, drawn and sent input.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The game driven through input events at a fixed pace.
 #include "support/GameDriver.h"
 
 #include <atomic>
@@ -7,7 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/InputEvent.h"
-#include "support/HeadlessApp.h"
+#include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,24 +31,18 @@ GameDriver::~GameDriver() {
     Stop();
 }
 
-// A run starts from nothing that an earlier run in the process left: the
-// menu screens load over what they held, and the game object adds its walls.
 bool GameDriver::Start(Sexy::SoundManager* sounds) {
     Stop();
-    for (CXMLMenu& screen : gMenuScreens) screen = CXMLMenu();
-    FieldBorders.clear();
     exactClockMs = kStartMs;
     clockMs.store(static_cast<uint32_t>(kStartMs));
     Sexy::SetClockForTesting(DriverClock);
     mSteps = 0;
     // Drivers that follow each other in one folder share its copy.
     if (!std::filesystem::exists("language.ini")) CopyGameData();
-    mApp = std::make_unique<CApplication>();
-    StartHeadless(*mApp);
-    if (sounds) {
-        delete mApp->mSoundManager;
-        mApp->mSoundManager = sounds;
-    }
+    AppStart start;
+    start.stage = AppStage::kInitialised;
+    start.sounds = sounds;
+    mApp = StartApplication(start);
     mApp->FixRefreshRate(kRefreshRate);
     mApp->StartLoadingThread();
     mApp->WaitForLoadingThread();

@@ -1,4 +1,5 @@
 #pragma once
+// The real game played through input events, repeatably.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The framework started headless, and screenshots of its window.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The recorder of drawing calls.
 #include "support/RecordingGraphics.h"
 
 #include <cstdio>

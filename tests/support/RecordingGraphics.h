@@ -1,4 +1,5 @@
 #pragma once
+// A Graphics that writes down the calls instead of drawing.
 #include <string>
 #include <vector>
 

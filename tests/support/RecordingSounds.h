@@ -1,4 +1,5 @@
 #pragma once
+// A sound manager that writes down what the game asks of it.
 #include <functional>
 #include <mutex>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Sound files for the tests.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The test's temporary folder, its files and the built game's data.
 #include "support/TempFolder.h"
 
 #include <cstdlib>

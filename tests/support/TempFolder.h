@@ -1,4 +1,5 @@
 #pragma once
+// Temporary folders and files of the tests, and the built game's data.
 #include <string>
 
 // A new empty folder under the system's temporary folder.

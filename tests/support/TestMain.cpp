@@ -1,3 +1,4 @@
+// The tests' main: each test runs in a temporary folder of its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The ball's flight, its bounces off walls, paddle, bricks and robots, its spin and trail.
 #include "game/objects/balls/Ball.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The usual ball, the base of the fire and plasma balls.
 #include <cstdint>
 #include <vector>
 

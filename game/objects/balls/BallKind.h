@@ -1,4 +1,5 @@
 #pragma once
+// The kinds of ball.
 #include <cstdint>
 
 // The kind of every ball on the board. Shots hit targets as the same kinds: a

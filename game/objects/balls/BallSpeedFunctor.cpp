@@ -1,3 +1,4 @@
+// A ball's distance per frame, changed by at most 0.1 % a frame.
 #include "game/objects/balls/BallSpeedFunctor.h"
 
 float CBallSpeedFunctor::operator()(float dt) {

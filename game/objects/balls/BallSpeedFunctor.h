@@ -1,4 +1,5 @@
 #pragma once
+// The balls' speed functor.
 #include "game/objects/SpeedFunctor.h"
 
 // The balls' speed functor: a ball's distance per frame changes by at most

@@ -1,3 +1,4 @@
+// The fire ball: its trail and the blast of the first brick it meets.
 #include "game/objects/balls/FireBall.h"
 
 #include "game/Game.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The fire ball.
 #include <cstdint>
 #include <vector>
 

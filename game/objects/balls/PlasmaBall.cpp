@@ -1,3 +1,4 @@
+// The plasma ball: its bursts and its line kept through what it strikes.
 #include "game/objects/balls/PlasmaBall.h"
 
 #include <new>

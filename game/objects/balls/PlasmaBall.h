@@ -1,4 +1,5 @@
 #pragma once
+// The plasma ball.
 #include <cstdint>
 #include <vector>
 

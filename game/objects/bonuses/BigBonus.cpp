@@ -1,3 +1,4 @@
+// The Big bonus: the paddle one size bigger.
 #include "game/objects/bonuses/BigBonus.h"
 
 #include "engine/LangText.h"

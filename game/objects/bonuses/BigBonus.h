@@ -1,4 +1,5 @@
 #pragma once
+// The Big bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

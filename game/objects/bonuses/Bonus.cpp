@@ -1,3 +1,4 @@
+// A bonus's fall, its glow, its catch by the paddle and its end.
 #include "game/objects/bonuses/Bonus.h"
 
 #include <cmath>

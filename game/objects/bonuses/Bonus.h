@@ -1,4 +1,5 @@
 #pragma once
+// The falling bonus, the base of the sixteen kinds.
 #include <cstdint>
 
 #include "game/objects/GameObject.h"

@@ -1,3 +1,4 @@
+// The Bullet bonus: the paddle's gun fires bullets.
 #include "game/objects/bonuses/BulletBonus.h"
 
 #include "engine/LangText.h"

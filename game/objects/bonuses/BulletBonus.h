@@ -1,4 +1,5 @@
 #pragma once
+// The Bullet bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

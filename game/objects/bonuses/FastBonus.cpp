@@ -1,3 +1,4 @@
+// The Fast bonus: every ball speeds up.
 #include "game/objects/bonuses/FastBonus.h"
 
 #include "engine/LangText.h"

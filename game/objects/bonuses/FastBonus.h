@@ -1,4 +1,5 @@
 #pragma once
+// The Fast bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

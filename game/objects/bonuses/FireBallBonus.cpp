@@ -1,3 +1,4 @@
+// The Fire ball bonus: every ball becomes a fire ball.
 #include "game/objects/bonuses/FireBallBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Fire ball bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

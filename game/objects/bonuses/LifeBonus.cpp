@@ -1,3 +1,4 @@
+// The Life bonus: an extra life.
 #include "game/objects/bonuses/LifeBonus.h"
 
 #include "engine/LangText.h"

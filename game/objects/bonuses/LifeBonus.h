@@ -1,4 +1,5 @@
 #pragma once
+// The Life bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Magnet bonus: balls stay on the paddle's top.
 #include "game/objects/bonuses/MagnetBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Magnet bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

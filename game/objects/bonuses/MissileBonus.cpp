@@ -1,3 +1,4 @@
+// The Missile bonus: the paddle's gun fires missiles.
 #include "game/objects/bonuses/MissileBonus.h"
 
 #include "engine/LangText.h"

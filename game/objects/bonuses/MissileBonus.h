@@ -1,4 +1,5 @@
 #pragma once
+// The Missile bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Plasma bonus: every ball becomes a plasma ball.
 #include "game/objects/bonuses/PlasmaBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Plasma bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Seven balls bonus: seven balls from the first one.
 #include "game/objects/bonuses/SevenBallsBonus.h"
 
 #include "engine/LangText.h"

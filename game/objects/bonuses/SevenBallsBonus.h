@@ -1,4 +1,5 @@
 #pragma once
+// The Seven balls bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Shield bonus: enemy bullets do the paddle no harm.
 #include "game/objects/bonuses/ShieldBonus.h"
 
 #include "game/Game.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Shield bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Slow bonus: every ball slows down.
 #include "game/objects/bonuses/SlowBonus.h"
 
 #include "engine/LangText.h"

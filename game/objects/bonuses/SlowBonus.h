@@ -1,4 +1,5 @@
 #pragma once
+// The Slow bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

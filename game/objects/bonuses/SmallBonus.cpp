@@ -1,3 +1,4 @@
+// The Small bonus: the paddle one size smaller.
 #include "game/objects/bonuses/SmallBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Small bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Super missile bonus: the paddle's gun fires super missiles.
 #include "game/objects/bonuses/SuperMissileBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Super missile bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

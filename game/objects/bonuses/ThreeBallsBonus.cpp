@@ -1,3 +1,4 @@
+// The Three balls bonus: three balls from the first one.
 #include "game/objects/bonuses/ThreeBallsBonus.h"
 
 #include "engine/LangText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Three balls bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Usual ball bonus: every ball becomes a usual ball again.
 #include "game/objects/bonuses/UsualBallBonus.h"
 
 #include "engine/LangText.h"

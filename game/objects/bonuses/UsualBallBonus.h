@@ -1,4 +1,5 @@
 #pragma once
+// The Usual ball bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

@@ -1,3 +1,4 @@
+// The Wall bonus: the bottom wall until the next serve.
 #include "game/objects/bonuses/WallBonus.h"
 
 #include "game/Game.h"

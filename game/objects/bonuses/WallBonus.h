@@ -1,4 +1,5 @@
 #pragma once
+// The Wall bonus.
 
 #include "game/objects/bonuses/Bonus.h"
 

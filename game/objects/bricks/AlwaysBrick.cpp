@@ -1,3 +1,4 @@
+// The Always brick: only fire, plasma, missiles, blasts and the level's end take it away.
 #include "game/objects/bricks/AlwaysBrick.h"
 
 #include "engine/MusicManager.h"

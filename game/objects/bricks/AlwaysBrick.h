@@ -1,4 +1,5 @@
 #pragma once
+// The Always brick.
 #include <string>
 
 #include "game/objects/bricks/Brick.h"

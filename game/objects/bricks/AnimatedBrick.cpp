@@ -1,3 +1,4 @@
+// The animated brick: a new look every tick, destroyed at the first hit.
 #include "game/objects/bricks/AnimatedBrick.h"
 
 #include "engine/Random.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The animated brick.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,7 @@
+// The bomb brick: it goes off at any hit and lights the fuses around it.
 #include "game/objects/bricks/BombBrick.h"
+
+#include <memory>
 
 #include "engine/MusicManager.h"
 #include "game/Game.h"
@@ -23,9 +26,8 @@ void CBombBrick::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
     gGame->score += kHalfScore;
     PlaySoundEvent("explode.wav");
-    CExplosion* explosion =
-        new CExplosion(x, y, z, "Graphics\\explosion.jpg", kExplosionSize, kExplosionFramePeriod);
-    if (!gGame->addEffect(explosion)) delete explosion;
+    gGame->addEffect(std::make_unique<CExplosion>(x, y, z, "Graphics\\explosion.jpg",
+                                                  kExplosionSize, kExplosionFramePeriod));
     gGame->explodeAt(x, y, false);
     emitFlame();
     dead = 1;

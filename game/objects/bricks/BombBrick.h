@@ -1,4 +1,5 @@
 #pragma once
+// The bomb brick.
 #include <string>
 
 #include "game/objects/bricks/Brick.h"

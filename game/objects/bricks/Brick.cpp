@@ -1,3 +1,4 @@
+// What every brick shares: its box, wobble and run, fuse, answers to hits and count.
 #include "game/objects/bricks/Brick.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 #include "game/Game.h"
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/particles/Flame.h"
-
-int32_t BricksLeft = 0;
 
 namespace {
 

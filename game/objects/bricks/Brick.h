@@ -1,8 +1,10 @@
 #pragma once
+// The brick, the base of every brick kind.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/objects/BoardState.h"
 #include "game/objects/Target.h"
 
 // A point or an offset on the board; the depth z is carried along, never applied.
@@ -11,11 +13,6 @@ struct BrickPoint {
     float y = 0.0f;
     float z = 0.0f;
 };
-
-// The destructible bricks of the level still to go: the level is complete at 0.
-// A brick counts itself in when it is built and out when the purge takes it
-// off the board after its destruction.
-extern int32_t BricksLeft;
 
 // What every brick shares: a box of 5 by 3 units, its hit points, a small
 // wobble in place or a run between two points, the blast fuse and the flame it

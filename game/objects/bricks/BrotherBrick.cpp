@@ -1,11 +1,9 @@
+// The brother bricks: the look each hit switches, and the group that falls at once.
 #include "game/objects/bricks/BrotherBrick.h"
 
 #include <algorithm>
 
 #include "game/Game.h"
-
-int32_t BrotherCount = 0;
-std::vector<CBrotherBrick*> BrotherBricks;
 
 namespace {
 

@@ -1,18 +1,11 @@
 #pragma once
+// The brother brick and the fall of its group.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/objects/BoardState.h"
 #include "game/objects/bricks/Brick.h"
-
-class CBrotherBrick;
-
-// The brother bricks showing their first look and not yet destroyed. The group
-// falls when it reaches 0.
-extern int32_t BrotherCount;
-// Every brother brick built since the group last fell, in the order built; the
-// bricks of a level form one group.
-extern std::vector<CBrotherBrick*> BrotherBricks;
 
 // Destroys every brother brick not destroyed yet, in the order built, and
 // empties the group.

@@ -1,3 +1,4 @@
+// The partial brick: worn away from its bottom face, three hits there destroy it.
 #include "game/objects/bricks/PartialBrick.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,8 @@
+// The surprise brick: its bonus falls at the first hit, the second destroys it.
 #include "game/objects/bricks/SurpriseBrick.h"
+
+#include <memory>
+#include <utility>
 
 #include "game/Game.h"
 #include "game/objects/bonuses/BigBonus.h"
@@ -96,6 +100,6 @@ void CSurpriseBrick::destroy() {
 }
 
 void CSurpriseBrick::dropSurprise() {
-    CBonus* bonus = MakeBonus(bonusName, x, y, z);
-    if (bonus && !gGame->addBonus(bonus)) delete bonus;
+    std::unique_ptr<CBonus> bonus(MakeBonus(bonusName, x, y, z));
+    if (bonus) gGame->addBonus(std::move(bonus));
 }

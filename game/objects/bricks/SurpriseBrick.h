@@ -1,4 +1,5 @@
 #pragma once
+// The surprise brick.
 #include <string>
 
 #include "game/objects/bricks/Brick.h"

@@ -1,3 +1,4 @@
+// The switch brick: a new look at each hit before the last.
 #include "game/objects/bricks/SwitchBrick.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The switch brick.
 #include <string>
 #include <vector>
 

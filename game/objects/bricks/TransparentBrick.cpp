@@ -1,3 +1,4 @@
+// The transparent brick: not drawn until its first hit.
 #include "game/objects/bricks/TransparentBrick.h"
 
 CTransparentBrick::CTransparentBrick(float x, float y, float z, const std::string& suffix)

@@ -1,4 +1,5 @@
 #pragma once
+// The transparent brick.
 #include <string>
 
 #include "game/objects/bricks/SwitchBrick.h"

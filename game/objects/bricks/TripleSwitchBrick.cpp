@@ -1,3 +1,4 @@
+// The triple switch brick: three looks, the last a plain one.
 #include "game/objects/bricks/TripleSwitchBrick.h"
 
 // The switch brick part is built without the suffix and keeps its look to come.

@@ -1,4 +1,5 @@
 #pragma once
+// The triple switch brick.
 #include <string>
 
 #include "game/objects/bricks/SwitchBrick.h"

@@ -1,3 +1,4 @@
+// The upside-down partial brick: worn away from above, drawn turned half round.
 #include "game/objects/bricks/UPartialBrick.h"
 
 #include "engine/GraphicsEngine.h"

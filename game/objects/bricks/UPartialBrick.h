@@ -1,4 +1,5 @@
 #pragma once
+// The upside-down partial brick.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// The plain brick of one hit and the hard brick of two.
 #include "game/objects/bricks/UsualBrick.h"
 
 CUsualBrick::CUsualBrick(float x, float y, float z, int32_t hitPoints, const std::string& suffix)

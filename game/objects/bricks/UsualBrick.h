@@ -1,4 +1,5 @@
 #pragma once
+// The plain and the hard brick.
 #include <cstdint>
 #include <string>
 

@@ -1,3 +1,4 @@
+// An effect drawn stretched to its size in normal mode.
 #include "game/objects/effects/BlastEffect.h"
 
 #include "engine/GraphicsEngine.h"

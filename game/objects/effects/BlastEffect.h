@@ -1,4 +1,5 @@
 #pragma once
+// The effect stretched to a size, the base of the blasts.
 #include <cstdint>
 
 #include "game/objects/effects/Effect.h"

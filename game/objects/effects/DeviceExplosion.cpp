@@ -1,3 +1,4 @@
+// The paddle's explosion, with its sound.
 #include "game/objects/effects/DeviceExplosion.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The explosion of the destroyed paddle.
 
 #include "game/objects/effects/BlastEffect.h"
 

@@ -1,3 +1,4 @@
+// A sprite sheet played one frame per tick, and off the board after the last.
 #include "game/objects/effects/Effect.h"
 
 #include "engine/GraphicsEngine.h"

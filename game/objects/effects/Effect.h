@@ -1,4 +1,5 @@
 #pragma once
+// The sprite-sheet effect, the base of every effect.
 #include <cstdint>
 #include <string>
 

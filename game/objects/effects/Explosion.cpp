@@ -1,3 +1,4 @@
+// The additive explosion sheet of bricks, balls and bombs.
 #include "game/objects/effects/Explosion.h"
 
 CExplosion::CExplosion(float x, float y, float z, const char* imagePath, float size, float period)

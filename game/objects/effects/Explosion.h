@@ -1,4 +1,5 @@
 #pragma once
+// The explosion of a brick, a ball or a bomb.
 
 #include "game/objects/effects/Effect.h"
 

@@ -1,3 +1,4 @@
+// The flash under the paddle, following its bottom part sideways.
 #include "game/objects/effects/Flash.h"
 
 #include "engine/GraphicsEngine.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The flash under the paddle.
 #include <cstdint>
 
 #include "game/objects/effects/Effect.h"

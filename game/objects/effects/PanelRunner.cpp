@@ -1,3 +1,4 @@
+// The panel's runner bar, up and down while a level lasts.
 #include "game/objects/effects/PanelRunner.h"
 
 #include "engine/GraphicsEngine.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The bar that runs along the statistics panel.
 #include <cstdint>
 
 #include "game/objects/effects/Effect.h"

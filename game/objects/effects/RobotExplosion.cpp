@@ -1,3 +1,4 @@
+// A robot's explosion, stretched to the robot's size.
 #include "game/objects/effects/RobotExplosion.h"
 
 CRobotExplosion::CRobotExplosion(float x, float y, float z, const char* imagePath, float size,

@@ -1,4 +1,5 @@
 #pragma once
+// The explosion of a destroyed robot.
 
 #include "game/objects/effects/BlastEffect.h"
 

@@ -1,4 +1,7 @@
+// The paddle's bottom part and the flashes it lights.
 #include "game/objects/paddle/DeviceBottom.h"
+
+#include <memory>
 
 #include "engine/Random.h"
 #include "game/Game.h"
@@ -23,6 +26,6 @@ void CDeviceBottom::tick(float) {
     if (!paddle || !paddle->top) return;
     if (RandomInt(1, 10) != 1) return;
     float offset = static_cast<float>(RandomInt(0, 60) - 30) * 0.1f;
-    CFlash* flash = new CFlash(offset, paddle->top->y + kFlashHeight, z - kFlashDepth);
-    if (!gGame->addEffect(flash)) delete flash;
+    gGame->addEffect(
+        std::make_unique<CFlash>(offset, paddle->top->y + kFlashHeight, z - kFlashDepth));
 }

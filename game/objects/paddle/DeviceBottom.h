@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's bottom part.
 
 #include "game/objects/paddle/DevicePart.h"
 

@@ -1,6 +1,9 @@
+// The paddle: its parts, moves, sizes, bounce slope, gun, magnet, shield and drawing.
 #include "game/objects/paddle/DeviceComplex.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
@@ -63,44 +66,39 @@ void LaunchPair(int32_t gun, const CDevicePart& bottom) {
     const float z = bottom.z;
     for (float x : {bottom.x - kShotSpacing, bottom.x + kShotSpacing}) {
         if (gun == DeviceComplex::GUN_BULLETS) {
-            LaunchShot(new CBullet(x, y, z, 1));
+            gGame->addShot(std::make_unique<CBullet>(x, y, z, 1));
         } else if (gun == DeviceComplex::GUN_MISSILES) {
-            LaunchShot(new CMissile(x, y, z, 1));
+            gGame->addShot(std::make_unique<CMissile>(x, y, z, 1));
         } else if (gun == DeviceComplex::GUN_SUPER_MISSILES) {
-            LaunchShot(new CSuperMissile(x, y, z));
+            gGame->addShot(std::make_unique<CSuperMissile>(x, y, z));
         }
     }
 }
 
-// True when the game's registry took the part; otherwise the failure is
-// written down and the paddle keeps the part for itself.
-bool Register(CDevicePart* part, const char* failure) {
-    if (gGame->addObject(part)) return true;
-    WriteLog(failure, 0);
-    return false;
+// The game's registry owns the part; the paddle only points to it. A part that
+// came past the registry's last place is still taken, and the failure logged.
+template <typename Part>
+Part* Register(std::unique_ptr<Part> part, const char* failure) {
+    Part* registered = part.get();
+    if (!gGame->addDevicePart(std::move(part))) WriteLog(failure, 0);
+    return registered;
 }
 
 template <typename Part>
-void ReleasePart(Part*& part, bool& owned) {
-    if (!part) return;
-    if (owned) {
-        delete part;
-    } else if (gGame) {
-        gGame->removeObject(part);
-    }
+void ReleasePart(Part*& part) {
+    if (part && gGame) gGame->removeObject(part);
     part = nullptr;
-    owned = false;
 }
 
 }  // namespace
 
 DeviceComplex::DeviceComplex(float x, float y, float z) {
-    top = new CDevicePart(x, y, z, kTopModel);
-    topOwned = !Register(top, "DeviceComplex Top creation FAILED");
-    middle = new CDevicePart(x, y, z, kMiddleModel);
-    middleOwned = !Register(middle, "DeviceComplex Middle creation FAILED");
-    bottom = new CDeviceBottom(x, y, z, kBottomModel);
-    bottomOwned = !Register(bottom, "DeviceComplex Bottom creation FAILED");
+    top = Register(std::make_unique<CDevicePart>(x, y, z, kTopModel),
+                   "DeviceComplex Top creation FAILED");
+    middle = Register(std::make_unique<CDevicePart>(x, y, z, kMiddleModel),
+                      "DeviceComplex Middle creation FAILED");
+    bottom = Register(std::make_unique<CDeviceBottom>(x, y, z, kBottomModel),
+                      "DeviceComplex Bottom creation FAILED");
 
     position = {x, y + kContactHeight, z - kPositionDepth};
     recoilOffsets = {-kRecoilDepth, kRecoilDepth};
@@ -114,9 +112,9 @@ DeviceComplex::~DeviceComplex() {
 // A registered part may already be gone, deleted by the clearing of the
 // board; removeObject then finds nothing and deletes nothing.
 void DeviceComplex::releaseParts() {
-    ReleasePart(top, topOwned);
-    ReleasePart(middle, middleOwned);
-    ReleasePart(bottom, bottomOwned);
+    ReleasePart(top);
+    ReleasePart(middle);
+    ReleasePart(bottom);
     std::vector<float>().swap(recoilOffsets);
 }
 
@@ -313,8 +311,7 @@ void DeviceComplex::hitByShot(int32_t respectShield) {
         PlaySoundEvent("bulletshield.wav");
         return;
     }
-    CDeviceExplosion* explosion = new CDeviceExplosion(bottom->x, bottom->y, bottom->z);
-    if (!gGame->addEffect(explosion)) delete explosion;
+    gGame->addEffect(std::make_unique<CDeviceExplosion>(bottom->x, bottom->y, bottom->z));
     for (CDevicePart* part : parts()) part->y += kOutOfSight;
     gGame->loseLife();
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The player's paddle.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     DeviceComplex(const DeviceComplex&) = delete;
     DeviceComplex& operator=(const DeviceComplex&) = delete;
 
-    // Gives the parts back: the registered ones are taken out of the game's
-    // registry (and deleted when still there), the others deleted here.
+    // Gives the parts back: each is taken out of the game's registry and
+    // deleted when it is still there.
     void releaseParts();
 
     // Moves the paddle sideways. A step that would carry the top past the
@@ -114,9 +115,4 @@ private:
     void addExhaust(int32_t particles);
     // The three parts, top first.
     std::array<CDevicePart*, 3> parts() const;
-
-    // Parts the registry refused when they were made; the paddle frees them.
-    bool topOwned = false;
-    bool middleOwned = false;
-    bool bottomOwned = false;
 };

@@ -1,3 +1,4 @@
+// A paddle part, drawn upright at its own size.
 #include "game/objects/paddle/DevicePart.h"
 
 namespace {

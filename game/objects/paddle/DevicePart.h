@@ -1,4 +1,5 @@
 #pragma once
+// One of the paddle's three sprites.
 #include <cstdint>
 
 #include "game/objects/GameObject.h"

@@ -1,3 +1,4 @@
+// The paddle's exhaust row, following it sideways and sinking below it.
 #include "game/objects/particles/Exhaust.h"
 
 #include "engine/Random.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's exhaust.
 #include <cstdint>
 
 #include "game/objects/particles/ParticleSystem.h"

@@ -1,3 +1,4 @@
+// The points of a destroyed brick's flame and their fading.
 #include "game/objects/particles/Flame.h"
 
 #include "engine/Random.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The flame of a destroyed brick.
 #include <cstdint>
 
 #include "game/objects/particles/ParticleSystem.h"

@@ -1,4 +1,7 @@
+// Glowing points that age, move and fade, drawn additively.
 #include "game/objects/particles/ParticleSystem.h"
+
+#include <algorithm>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/Random.h"
@@ -7,8 +10,10 @@
 namespace {
 
 // Each byte of the colour, alpha too, scaled by what is left of the life.
+// A rate read from the settings may make an age run backwards; no byte
+// grows beyond its full value.
 uint32_t Faded(uint32_t colour, float age) {
-    float left = 1.0f - age;
+    const float left = 1.0f - age > 0.0f ? std::min(1.0f - age, 1.0f) : 0.0f;
     uint32_t faded = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         float byte = static_cast<float>((colour >> shift) & 0xFFu);

@@ -1,4 +1,5 @@
 #pragma once
+// The particle system, the base of flames, exhausts and trails.
 #include <cstdint>
 #include <string>
 #include <vector>

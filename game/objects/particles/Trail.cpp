@@ -1,3 +1,4 @@
+// Trail points that stay where they were put and fade.
 #include "game/objects/particles/Trail.h"
 
 CTrail::CTrail(float x, float y, float z, float size, float spread, float rate, int32_t count,

@@ -1,4 +1,5 @@
 #pragma once
+// The trail of a ball or a missile.
 #include <cstdint>
 
 #include "game/objects/particles/ParticleSystem.h"

@@ -1,3 +1,4 @@
+// A robot that runs round its closed path.
 #include "game/objects/robots/Robot.h"
 
 #include <algorithm>

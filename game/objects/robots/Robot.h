@@ -1,4 +1,5 @@
 #pragma once
+// The path robot.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// A robot's glow as it appears or vanishes, with its sound.
 #include "game/objects/robots/RobotAppear.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The glow of a robot appearing or vanishing.
 
 #include "game/objects/effects/Effect.h"
 

@@ -1,6 +1,8 @@
+// What every robot shares: its box, the hits it takes, its end and its drawing.
 #include "game/objects/robots/RobotBase.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/MusicManager.h"
@@ -73,9 +75,8 @@ void CRobotBase::countDestroyed() {}
 
 void CRobotBase::destroy() {
     if (dead) return;  // already destroyed in this frame: scores and acts once
-    auto* explosion = new CRobotExplosion(x, y, z, "Graphics\\explosionr.png", 4.0f * halfWidth,
-                                          kExplosionFramePeriod);
-    if (!gGame->addEffect(explosion)) delete explosion;
+    gGame->addEffect(std::make_unique<CRobotExplosion>(x, y, z, "Graphics\\explosionr.png",
+                                                       4.0f * halfWidth, kExplosionFramePeriod));
     gGame->score += points;
     gGame->particleSystems.push_back(new CParticleSystem(
         x, y, z, kDebrisSize, kDebrisSpread, kDebrisRate, EffectQuality.RobotBlastParticles,
@@ -86,8 +87,7 @@ void CRobotBase::destroy() {
 
 void CRobotBase::vanish() {
     if (FieldBorders[0] < x && x < FieldBorders[2]) {
-        auto* appear = new CRobotAppear(x, y, z);
-        if (!gGame->addEffect(appear)) delete appear;
+        gGame->addEffect(std::make_unique<CRobotAppear>(x, y, z));
     }
     dead = 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The robot, the base of every robot kind.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     // Shots leave a unit below the robot's box, in front of it.
     static constexpr float kShotDrop = 1.0f;
     static constexpr float kShotDepth = 4.0f;
+    // The hit-point squares stand in one row, a board unit apart: the board's
+    // 110 units show at most this many.
+    static constexpr int32_t kMostHitPointsShown = 110;
 
     // The board point, the speed of the level line, the model's suffix, the
     // box's width and height and the hit points.

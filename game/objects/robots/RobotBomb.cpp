@@ -1,6 +1,8 @@
+// The bomb robot: its flight across the field, its bombs and its returns.
 #include "game/objects/robots/RobotBomb.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Random.h"
 #include "game/Game.h"
@@ -46,5 +48,5 @@ void CRobotBomb::move(float dt) {
 }
 
 void CRobotBomb::fire() {
-    LaunchShot(new CEnemyBomb(x, y - halfHeightDown - kShotDrop, z - kShotDepth));
+    gGame->addShot(std::make_unique<CEnemyBomb>(x, y - halfHeightDown - kShotDrop, z - kShotDepth));
 }

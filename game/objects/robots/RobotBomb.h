@@ -1,4 +1,5 @@
 #pragma once
+// The bomb robot.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,9 @@
+// The firing robot and the bullets it shoots at the paddle.
 #include "game/objects/robots/RobotFire.h"
 
+#include <memory>
+
+#include "game/Game.h"
 #include "game/objects/shots/EnemyBullet.h"
 
 CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& pathX,
@@ -12,5 +16,6 @@ CRobotFire::CRobotFire(float x, float y, float z, const std::vector<float>& path
 }
 
 void CRobotFire::fire() {
-    LaunchShot(new CEnemyBullet(x, y - halfHeightDown - kShotDrop, z - kShotDepth, 1));
+    gGame->addShot(
+        std::make_unique<CEnemyBullet>(x, y - halfHeightDown - kShotDrop, z - kShotDepth, 1));
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The firing robot.
 #include <cstdint>
 #include <string>
 #include <vector>

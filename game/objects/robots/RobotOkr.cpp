@@ -1,3 +1,4 @@
+// The Okr robot, to which a fire ball costs two hit points.
 #include "game/objects/robots/RobotOkr.h"
 
 #include "game/objects/balls/BallKind.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Okr robot.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// The bullet's flight in half-unit steps and the first target it meets.
 #include "game/objects/shots/Bullet.h"
 
 #include <algorithm>
@@ -87,8 +88,4 @@ int32_t CBullet::hitTest(CTarget* target) {
 
 void CBullet::playSound() {
     PlaySoundEvent("bullet.wav");
-}
-
-void LaunchShot(CBullet* shot) {
-    if (!gGame->addShot(shot)) delete shot;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's bullet, the base of every shot.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,3 @@ protected:
     // The list test of a shot that ends at its first hit.
     int32_t hitFirst(const std::vector<CTarget*>& targets);
 };
-
-// Hands a new shot to the game; one that a full board refuses is deleted.
-void LaunchShot(CBullet* shot);

@@ -1,3 +1,4 @@
+// A robot's bomb, which destroys the paddle even through the shield.
 #include "game/objects/shots/EnemyBomb.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A robot's bomb.
 #include <cstdint>
 
 #include "game/objects/shots/EnemyBullet.h"

@@ -1,3 +1,4 @@
+// A robot's bullet, falling until the paddle or the bottom takes it.
 #include "game/objects/shots/EnemyBullet.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// A robot's bullet.
 #include <cstdint>
 
 #include "game/objects/shots/Bullet.h"

@@ -1,3 +1,4 @@
+// The missile: its hit from its tip, its blast and its trail.
 #include "game/objects/shots/Missile.h"
 
 #include <cmath>

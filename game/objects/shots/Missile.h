@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's missile.
 #include <cstdint>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The super missile, flying on through what it hits.
 #include "game/objects/shots/SuperMissile.h"
 
 #include "engine/MusicManager.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The paddle's super missile.
 #include <cstdint>
 #include <vector>
 

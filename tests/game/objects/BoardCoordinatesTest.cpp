@@ -1,3 +1,4 @@
+// Board points and lengths in the window.
 #include "game/objects/BoardCoordinates.h"
 
 #include <gtest/gtest.h>

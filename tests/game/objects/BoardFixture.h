@@ -21,6 +21,8 @@
 #include "engine/LangText.h"
 #include "engine/MusicManager.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
+#include "game/objects/BoardState.h"
 #include "game/objects/EffectQuality.h"
 #include "game/objects/SpeedFunctor.h"
 #include "game/objects/balls/Ball.h"
@@ -41,7 +43,6 @@ inline uint32_t TestClock() {
     return gClockMs;
 }
 
-// Seeds the generator so that the draws that follow pass the test.
 // A speed functor as its owner made it.
 struct SpeedFunctorValues {
     float speed, previousStep, maximum, minimum, changeLimit, timeUnit;
@@ -56,6 +57,7 @@ inline void ExpectSpeedFunctor(const CSpeedFunctor& functor, const SpeedFunctorV
     EXPECT_FLOAT_EQ(functor.timeUnit, expected.timeUnit);
 }
 
+// Seeds the generator so that the draws that follow pass the test.
 inline void SeedSoThat(const std::function<bool()>& draws) {
     for (unsigned seed = 1;; ++seed) {
         std::srand(seed);
@@ -94,19 +96,19 @@ public:
     // The board owns what is placed, dropped or made from here on.
     template <typename Brick>
     Brick* Place(Brick* brick) {
-        EXPECT_TRUE(mGame->addBrick(brick));
+        EXPECT_TRUE(mGame->addBrick(game_test::Owned(brick)));
         return brick;
     }
     // A robot that plays from the start, owned by the master list.
     template <typename Robot>
     Robot* PlaceRobot(Robot* robot) {
         mGame->robots.push_back(robot);
-        EXPECT_TRUE(mGame->addObject(robot));
+        EXPECT_TRUE(mGame->addObject(game_test::Owned(robot)));
         return robot;
     }
     template <typename Bonus>
     Bonus* Drop(Bonus* bonus) {
-        EXPECT_TRUE(mGame->addBonus(bonus));
+        EXPECT_TRUE(mGame->addBonus(game_test::Owned(bonus)));
         return bonus;
     }
     // The paddle at rest unless told otherwise, its top's point at (x, 10.3):
@@ -121,8 +123,7 @@ public:
     // A ball registered as the serve registers it; the game owns it.
     CBall* AddBall(float x, float y, float slope = 0.0f, int32_t held = 0) {
         auto* ball = new CBall(x, y, slope, y - slope * x, 0.4f, held, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(game_test::Owned(ball));
         return ball;
     }
 
@@ -152,10 +153,7 @@ public:
 private:
     static void ResetGlobals() {
         std::srand(1);
-        FieldBorders.clear();
-        BricksLeft = 0;
-        BrotherCount = 0;
-        BrotherBricks.clear();
+        ResetBoardState(BoardWalls::kNew);
         EffectQuality = EffectQualityValues();
         CBall::decorativeTrailTimer = 0.0f;
         gClockMs = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/HitSide.h"
 #include "game/objects/balls/BallKind.h"
 #include "game/objects/bricks/AlwaysBrick.h"
@@ -45,7 +46,7 @@ Traces TracesOf(const CGame& game) {
 
 TEST_P(DestroyOnce, ASecondStrikeOrBlastChangesNothing) {
     CTarget* target = GetParam().make();
-    ASSERT_TRUE(mGame->addBrick(target));
+    ASSERT_TRUE(mGame->addBrick(game_test::Owned(target)));
     target->ballHit(BALL_PLASMA, SIDE_NONE, 1.0f);
     ASSERT_TRUE(target->dead);
     const Traces once = TracesOf(*mGame);

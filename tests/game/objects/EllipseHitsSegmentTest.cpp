@@ -1,3 +1,4 @@
+// Segments against an ellipse's outline.
 #include "game/objects/EllipseHitsSegment.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A board object's model, sprite and drawing.
 #include "game/objects/GameObject.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,14 @@
-// A board filled to the registry's 600 objects and pushed past it: every
-// object that the registry refuses is deleted by the one who made it, so that
-// nothing is left without an owner (the sanitizer build's leak check watches).
+// A board filled to the registry's limit and pushed past it: every object that
+// the registry refuses is deleted by the registry, so that nothing is left
+// without an owner (the sanitizer build's leak check watches).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/balls/Ball.h"
 #include "game/objects/bricks/BombBrick.h"
 #include "game/objects/bricks/BrickTestBoard.h"
@@ -25,14 +28,12 @@ size_t CountOf(const std::string& text, const std::string& part) {
 
 class OverfullBoardTest : public brick_test::BrickBoard {
 protected:
-    // Bricks until the registry refuses one, which the filler deletes.
+    // Bricks until the registry refuses one.
     void FillWithBricks() {
         for (int i = 0;; ++i) {
-            auto* brick = new CUsualBrick(static_cast<float>(5 + i % 14 * 5), 80.0f, 65.0f, 1, "");
-            if (!mGame->addBrick(brick)) {
-                delete brick;
-                return;
-            }
+            auto brick = std::make_unique<CUsualBrick>(static_cast<float>(5 + i % 14 * 5), 80.0f,
+                                                       65.0f, 1, "");
+            if (!mGame->addBrick(std::move(brick))) return;
         }
     }
     size_t Refusals() const {
@@ -40,15 +41,15 @@ protected:
     }
 };
 
-TEST_F(OverfullBoardTest, RefusedObjectsAreInNoListAndDeletedByTheirMaker) {
+TEST_F(OverfullBoardTest, RefusedObjectsAreInNoListAndDeletedByTheRegistry) {
     mGame->device = new DeviceComplex(44.0f, DeviceComplex::kRestY, DeviceComplex::kBoardDepth);
     auto* bomb = new CBombBrick(20.0f, 40.0f, 65.0f, "");
-    ASSERT_TRUE(mGame->addBrick(bomb));
+    ASSERT_TRUE(mGame->addBrick(game_test::Owned(bomb)));
     auto* ball = new CBall(40.0f, 20.0f, 1.0f, 0.0f, 0.4f, 0, 0, 0.0f);
-    ASSERT_TRUE(mGame->addObject(ball));
-    mGame->balls.push_back(ball);
+    ASSERT_TRUE(mGame->addBall(game_test::Owned(ball)));
     FillWithBricks();
-    ASSERT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    // The bricks leave the last place to a ball.
+    ASSERT_EQ(mGame->objects.size(), CGame::kMaxObjects - CGame::kBallPlaces);
     const size_t bricks = mGame->bricks.size();
     size_t refusals = Refusals();
     EXPECT_EQ(refusals, 1u);

@@ -1,3 +1,4 @@
+// Speeds turned into one frame's distance.
 #include "game/objects/SpeedFunctor.h"
 
 #include <gtest/gtest.h>

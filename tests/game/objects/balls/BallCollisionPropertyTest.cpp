@@ -80,8 +80,7 @@ protected:
                 delete ball;
                 continue;
             }
-            mGame->balls.push_back(ball);
-            mGame->addObject(ball);
+            mGame->addBall(game_test::Owned(ball));
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/GameTestObjects.h"
 #include "game/objects/BoardFixture.h"
 #include "game/objects/balls/Ball.h"
 
@@ -20,8 +21,7 @@ protected:
     template <typename Ball = CBall>
     Ball* addBall(float x, float y, float slope = 0.0f, float speed = 0.4f) {
         auto* ball = new Ball(x, y, slope, y - slope * x, speed, 0, 0, -1.0f);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(game_test::Owned(ball));
         return ball;
     }
 

@@ -134,7 +134,8 @@ TEST_F(SurpriseBrickTest, UnknownBonusNameDropsNothing) {
 
 TEST_F(SurpriseBrickTest, FullBoardLeavesNoBonusBehind) {
     CSurpriseBrick* brick = Surprise("Life");
-    while (mGame->objects.size() < CGame::kMaxObjects) mGame->addObject(new CGameObject);
+    while (mGame->objects.size() < CGame::kMaxObjects)
+        mGame->addObject(game_test::Owned(new CGameObject));
     brick->ballHit(BALL_USUAL, SIDE_BOTTOM, 1.0f);
 
     EXPECT_TRUE(mGame->bonuses.empty()) << "nobody would own it";

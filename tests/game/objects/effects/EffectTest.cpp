@@ -1,3 +1,4 @@
+// The sprite-sheet effects and the explosions.
 #include "game/objects/effects/Effect.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,7 @@ TEST_F(EffectTest, KindsAreMadeWithTheirSheetsSizesAndPeriods) {
 TEST_F(EffectTest, ExplosionShowsEachFrameOnceThenLeavesTheListAndIsDeleted) {
     bool deleted = false;
     auto* explosion = new WatchedExplosion(&deleted, 16);
-    ASSERT_TRUE(mGame->addEffect(explosion));
+    ASSERT_TRUE(mGame->addEffect(game_test::Owned(explosion)));
     for (int frame = 0; frame < 16; ++frame) {
         SCOPED_TRACE(frame);
         ASSERT_EQ(explosion->frame, frame);
@@ -145,8 +146,8 @@ TEST_F(EffectTest, EffectOfOneFrameEndsAtItsFirstTick) {
     bool deleted = false;
     auto* effect = new WatchedExplosion(&deleted, 1);
     auto* other = new CExplosion(0.0f, 0.0f, 0.0f, "Graphics\\explosion.jpg", 10.0f, 0.01f);
-    ASSERT_TRUE(mGame->addEffect(effect));
-    ASSERT_TRUE(mGame->addEffect(other));
+    ASSERT_TRUE(mGame->addEffect(game_test::Owned(effect)));
+    ASSERT_TRUE(mGame->addEffect(game_test::Owned(other)));
     effect->tick(0.01f);
     EXPECT_TRUE(deleted);
     EXPECT_EQ(mGame->effects, std::vector<CGameObject*>{other});
@@ -201,7 +202,7 @@ TEST_F(EffectTest, MissingSheetDrawsNothingButTheEffectStillEnds) {
     bool deleted = false;
     auto* effect = new WatchedExplosion(&deleted, 2);
     effect->imagePath = "Graphics\\nothing.jpg";
-    ASSERT_TRUE(mGame->addEffect(effect));
+    ASSERT_TRUE(mGame->addEffect(game_test::Owned(effect)));
     effect->draw(-1);
     EXPECT_TRUE(Calls().empty());
     effect->tick(0.01f);

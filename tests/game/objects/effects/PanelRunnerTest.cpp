@@ -1,3 +1,4 @@
+// The panel's runner bar.
 #include "game/objects/effects/PanelRunner.h"
 
 #include <gtest/gtest.h>

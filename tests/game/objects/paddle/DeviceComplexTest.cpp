@@ -87,14 +87,18 @@ TEST_F(DeviceTest, NewPaddleRegistersThreePartsOnOnePoint) {
 // Fills the master list so that only the given number of entries are free.
 void FillRegistry(CGame& game, size_t free) {
     while (game.objects.size() < CGame::kMaxObjects - free) {
-        ASSERT_TRUE(game.addObject(new TestObject("filler", nullptr)));
+        ASSERT_TRUE(game.addObject(game_test::Owned(new TestObject("filler", nullptr))));
     }
 }
 
-TEST_F(DeviceTest, PartsRefusedByAFullRegistryStayWithThePaddle) {
+// The paddle cannot play without its parts: past the registry's last place
+// they still enter it, each refusal and failure logged.
+TEST_F(DeviceTest, PartsPastAFullRegistryStillEnterIt) {
     FillRegistry(*mGame, 0);
     DeviceComplex& paddle = MakePaddle();
-    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
+    EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects + 3);
+    EXPECT_EQ(std::vector<CEntity*>(mGame->objects.end() - 3, mGame->objects.end()),
+              (std::vector<CEntity*>{paddle.top, paddle.middle, paddle.bottom}));
     // Each refusal, its failure line right after it, part by part.
     std::string log = ReadTextFile("app.log");
     size_t at = 0;
@@ -102,7 +106,7 @@ TEST_F(DeviceTest, PartsRefusedByAFullRegistryStayWithThePaddle) {
         std::string lines = std::string("Level error: too many objects.\nDeviceComplex ") + part +
                             " creation FAILED\n";
         at = log.find(lines, at);
-        ASSERT_NE(at, std::string::npos) << part;
+        ASSERT_NE(at, std::string::npos) << part << "\n" << log;
     }
 
     // The paddle goes on with its parts, and the clearing frees them.
@@ -113,15 +117,14 @@ TEST_F(DeviceTest, PartsRefusedByAFullRegistryStayWithThePaddle) {
     EXPECT_TRUE(mGame->objects.empty());
 }
 
-TEST_F(DeviceTest, RegistryWithRoomForOnePartTakesTheTop) {
+TEST_F(DeviceTest, RegistryWithRoomForOnePartTakesTheTopInItsLastPlace) {
     FillRegistry(*mGame, 1);
     DeviceComplex& paddle = MakePaddle();
-    EXPECT_EQ(mGame->objects.back(), paddle.top);
+    EXPECT_EQ(mGame->objects[CGame::kMaxObjects - 1], paddle.top);
     std::string log = ReadTextFile("app.log");
     EXPECT_EQ(log.find("DeviceComplex Top creation FAILED"), std::string::npos);
     EXPECT_NE(log.find("DeviceComplex Middle creation FAILED"), std::string::npos);
     EXPECT_NE(log.find("DeviceComplex Bottom creation FAILED"), std::string::npos);
-    // The registry deletes the top, the paddle the other two, each once.
     mGame->clear();
     EXPECT_EQ(mGame->device, nullptr);
 }
@@ -130,9 +133,9 @@ TEST_F(DeviceTest, DeletedPaddleTakesItsPartsOutOfTheRegistry) {
     DeleteRecord deleted;
     auto* before = new TestObject("before", &deleted);
     auto* after = new TestObject("after", &deleted);
-    mGame->addObject(before);
+    mGame->addObject(game_test::Owned(before));
     DeviceComplex* paddle = new DeviceComplex(44.0f, 10.3f, 65.0f);
-    mGame->addObject(after);
+    mGame->addObject(game_test::Owned(after));
     ASSERT_EQ(mGame->objects.size(), 5u);
 
     delete paddle;
@@ -144,7 +147,7 @@ TEST_F(DeviceTest, DeletedPaddleTakesItsPartsOutOfTheRegistry) {
 
 TEST_F(DeviceTest, ClearingTheBoardDeletesThePaddleAndItsParts) {
     MakePaddle();
-    mGame->addObject(new TestObject("other", nullptr));
+    mGame->addObject(game_test::Owned(new TestObject("other", nullptr)));
     mGame->clear();
     EXPECT_EQ(mGame->device, nullptr);
     EXPECT_TRUE(mGame->objects.empty());

@@ -1,3 +1,4 @@
+// The particle systems: their points, flames, exhausts and trails.
 #include "game/objects/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>

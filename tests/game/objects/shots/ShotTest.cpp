@@ -67,7 +67,7 @@ protected:
     // A shot on the board, owned by the master list.
     CBullet* Launch(ShotKind kind, float x, float y) {
         CBullet* shot = NewShot(kind, x, y);
-        EXPECT_TRUE(mGame->addShot(shot));
+        EXPECT_TRUE(mGame->addShot(game_test::Owned(shot)));
         return shot;
     }
     // A target that never breaks, in the brick list.
@@ -515,13 +515,13 @@ TEST_F(ShotTest, ShotsEndedDuringAPassAreDeletedByThePurge) {
 }
 
 // A shot the game refuses would be drawn and met but never moved and owned
-// by no one: it is deleted at once.
+// by no one: the registry deletes it at once.
 TEST_F(ShotTest, RefusedShotIsDeletedAtOnce) {
     game_test::DeleteRecord deleted;
     for (size_t i = 0; i < CGame::kMaxObjects; ++i) {
-        mGame->addObject(new game_test::TestObject("filler", nullptr));
+        mGame->addObject(game_test::Owned(new game_test::TestObject("filler", nullptr)));
     }
-    LaunchShot(NewShot(ENEMY_BULLET, 10.0f, 10.0f));
+    mGame->addShot(game_test::Owned(NewShot(ENEMY_BULLET, 10.0f, 10.0f)));
     EXPECT_TRUE(mGame->shots.empty());
     EXPECT_EQ(mGame->objects.size(), CGame::kMaxObjects);
     EXPECT_NE(ReadTextFile("app.log").find("Level error: too many objects."), std::string::npos);
@@ -529,7 +529,7 @@ TEST_F(ShotTest, RefusedShotIsDeletedAtOnce) {
     mGame->clear();
     game_test::TestObject listed("listed", &deleted);
     mGame->shots.assign(CGame::kMaxObjects, &listed);
-    LaunchShot(NewShot(BULLET, 10.0f, 10.0f));
+    mGame->addShot(game_test::Owned(NewShot(BULLET, 10.0f, 10.0f)));
     EXPECT_EQ(mGame->shots.size(), CGame::kMaxObjects);
     EXPECT_TRUE(mGame->objects.empty());
     mGame->shots.clear();
