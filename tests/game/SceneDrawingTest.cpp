@@ -272,7 +272,7 @@ TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
         gGame = mGame.get();
         CBall* ball = scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed);
         mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addObject(game_test::Owned(ball));
         EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << c.setting;
     }
 }
