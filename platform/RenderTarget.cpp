@@ -76,7 +76,12 @@ bool IsSoftwareRasterizer(SDL_Renderer* renderer) {
 }  // namespace
 
 SDL_Renderer* RenderTarget::MakeAcceleratedRenderer() {
-    if (IsSoftwareRasterizerName(ProbedOpenGLRenderer().c_str())) return nullptr;
+    const std::string probed = ProbedOpenGLRenderer();
+    if (IsSoftwareRasterizerName(probed.c_str())) return nullptr;
+    // Without the probe's answer OpenGL is tried in the game itself, but only
+    // where a graphics device could carry it: on the processor its libraries
+    // would stay resident for the whole run.
+    if (probed.empty() && !HasGraphicsDevice()) return nullptr;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;

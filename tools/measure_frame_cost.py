@@ -162,7 +162,12 @@ class Display:
         self.process = subprocess.Popen(
             ["Xvfb", self.name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        # A busy machine can take longer than a second to open the display.
+        socket = f"/tmp/.X11-unix/X{self.name[1:]}"
+        deadline = time.time() + 15
+        while not os.path.exists(socket) and time.time() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.5)
 
     def close(self):
         self.process.terminate()
