@@ -221,11 +221,11 @@ def measure_game(args, game_dir, work):
 
 
 def measure_peer(args, work):
-    """LBreakout2 in its main menu, windowed at 800 by 600 like the game."""
+    """LBreakout2 in its main menu, windowed, its sound on the silent driver like the game's."""
     home = os.path.join(work, "peer")
     os.makedirs(os.path.join(home, ".lgames"), exist_ok=True)
     with open(os.path.join(home, ".lgames", "lbreakout2.conf"), "w") as f:
-        f.write("fullscreen=0\nresolution=0\naudio_on=0\n")
+        f.write("fullscreen=0\nresolution=0\n")
     display = Display()
     peer = None
     try:
