@@ -120,6 +120,7 @@ SDL_Window* RenderTarget::CreateWindow(int x, int y) {
 
 bool RenderTarget::MakeRenderer(bool want3D) {
     mRenderer = nullptr;
+    mClearPending = false;
     mAccelerated = false;
     mVSync = false;
     if (want3D) mRenderer = MakeAcceleratedRenderer();
@@ -168,16 +169,35 @@ int RenderTarget::RefreshRate() const {
     return mode.refresh_rate;
 }
 
+// Without 3D hardware the clear waits for the frame's first draw: the menus
+// and the board begin with an opaque picture over the whole window, which
+// leaves nothing of the clear to see.
 void RenderTarget::Clear() {
+    if (mAccelerated) {
+        ClearNow();
+    } else {
+        mClearPending = true;
+    }
+}
+
+void RenderTarget::ClearNow() {
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
 }
 
+void RenderTarget::ClearIfPending() {
+    if (!mClearPending) return;
+    mClearPending = false;
+    ClearNow();
+}
+
 void RenderTarget::Present() {
+    ClearIfPending();
     SDL_RenderPresent(mRenderer);
 }
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
+    ClearIfPending();
     // An opaque fill is a plain fill: blending it costs the software renderer
     // a multiplication per pixel of the whole window.
     SDL_SetRenderDrawBlendMode(mRenderer, additive              ? SDL_BLENDMODE_ADD
@@ -406,6 +426,7 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
                   colorize, color);
         return;
     }
+    ClearIfPending();
     SDL_Texture* texture = TextureFor(image);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, BlendModeFor(*image, additive, colorize, color));
@@ -439,6 +460,16 @@ bool RenderTarget::SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& sho
     return placed.w > 0 && placed.h > 0;
 }
 
+// An opaque copy, unturned, over every pixel of the window surface.
+bool RenderTarget::CoversTheWholeSurface(const SDL_Surface& target, const SDL_Rect& placed,
+                                         const SDL_Rect& shown, int blendMode,
+                                         double angleRadians) {
+    bool wholeSurface = shown.x == 0 && shown.y == 0 && shown.w == target.w && shown.h == target.h;
+    return blendMode == SDL_BLENDMODE_NONE && angleRadians == 0.0 && wholeSurface &&
+           placed.x <= 0 && placed.y <= 0 && placed.x + placed.w >= target.w &&
+           placed.y + placed.h >= target.h;
+}
+
 void RenderTarget::BlitImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
                              int blendMode, bool colorize, const ColorRGBA& color) {
     auto mode = static_cast<SDL_BlendMode>(blendMode);
@@ -446,6 +477,11 @@ void RenderTarget::BlitImage(Image* image, const Rect& src, const Rect& dest, do
     SDL_Surface* surface = SurfaceFor(image);
     SDL_Rect placed, shown;
     if (!target || !surface || !SurfaceArea(dest, placed, shown)) return;
+    if (CoversTheWholeSurface(*target, placed, shown, mode, angleRadians)) {
+        mClearPending = false;
+    } else {
+        ClearIfPending();
+    }
     // Fills and clears wait in the renderer's queue; they come first.
     SDL_RenderFlush(mRenderer);
     SDL_SetClipRect(target, &shown);
@@ -483,6 +519,7 @@ void RenderTarget::BlitRotated(const Image& image, const SDL_Rect& src, const SD
 
 bool RenderTarget::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
     if (!mRenderer) return false;
+    ClearIfPending();
     width = mWidth;
     height = mHeight;
     pixels.assign(static_cast<size_t>(width) * height, 0);

@@ -80,6 +80,10 @@ private:
     SDL_Surface* MakeScaledSurface(const Image& image, const Rect& src, int width, int height,
                                    bool runs);
     bool SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& shown) const;
+    static bool CoversTheWholeSurface(const SDL_Surface& target, const SDL_Rect& placed,
+                                      const SDL_Rect& shown, int blendMode, double angleRadians);
+    void ClearNow();
+    void ClearIfPending();
     void BlitImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
                    int blendMode, bool colorize, const ColorRGBA& color);
     void BlitRotated(const Image& image, const SDL_Rect& src, const SDL_Rect& placed,
@@ -103,6 +107,7 @@ private:
     bool mFullScreen = false;
     bool mAccelerated = false;
     bool mVSync = false;
+    bool mClearPending = false;
     unsigned mGeneration = 1;
     std::set<Image*> mTexturedImages;
 

@@ -145,6 +145,31 @@ TEST_F(GraphicsEnginePixelTest, ATurnedSpriteTurnsAroundItsCentre) {
     EXPECT_TRUE(NearColor(PixelAt(402, 299), 0x000000, 0)) << "right of the turned sprite";
 }
 
+// A frame that begins with an opaque picture over the whole window needs no
+// clear; any other frame starts on black, whatever the last one showed.
+TEST_F(GraphicsEnginePixelTest, EveryFrameStartsOnBlackOrOnAWholeWindowPicture) {
+    Sexy::Image blue(4, 4, std::vector<uint32_t>(16, 0xFF0000FF));
+    Sexy::Image glass(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    struct Frame {
+        Sexy::Image* image;
+        float size;
+        uint32_t corner, middle;
+    };
+    const Frame frames[] = {
+        {&blue, 1.0f, 0x0000FF, 0x0000FF},  // the whole window
+        {&blue, 0.5f, 0x000000, 0x0000FF},  // a part of it
+        {&blue, 1.0f, 0x0000FF, 0x0000FF},
+        {&glass, 1.0f, 0x808080, 0x808080},  // translucent over the clear
+    };
+    for (const Frame& f : frames) {
+        mApp.GetRenderTarget()->Clear();
+        DrawSprite(f.image, 0.5f, 0.5f, f.size, f.size, 0, 0, 1, 1, kNoTint, 1, 0);
+        EXPECT_TRUE(NearColor(PixelAt(2, 2), f.corner, 2)) << f.size;
+        EXPECT_TRUE(NearColor(PixelAt(400, 300), f.middle, 2)) << f.size;
+        mApp.GetRenderTarget()->Present();
+    }
+}
+
 TEST_F(GraphicsEnginePixelTest, AdditiveSpriteAddsToWhatIsThere) {
     mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(100, 0, 0));
     mGraphics->FillRect(0, 0, 800, 600);
