@@ -169,10 +169,11 @@ int RenderTarget::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-// Without 3D hardware the clear waits for the frame's first draw: the menus
-// and the board begin with an opaque picture over the whole window, which
-// leaves nothing of the clear to see.
+// Without 3D hardware the clear, and an opaque fill of the whole window after
+// it, wait for the frame's next draw: the menus and the board go on with an
+// opaque picture over the whole window, which leaves nothing of them to see.
 void RenderTarget::Clear() {
+    mClearColor = ColorRGBA::FromRGB(0, 0, 0);
     if (mAccelerated) {
         ClearNow();
     } else {
@@ -181,7 +182,9 @@ void RenderTarget::Clear() {
 }
 
 void RenderTarget::ClearNow() {
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(mRenderer, static_cast<Uint8>(mClearColor.mRed),
+                           static_cast<Uint8>(mClearColor.mGreen),
+                           static_cast<Uint8>(mClearColor.mBlue), 255);
     SDL_RenderClear(mRenderer);
 }
 
@@ -197,6 +200,14 @@ void RenderTarget::Present() {
 }
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
+    SDL_Surface* target = mAccelerated ? nullptr : SDL_GetWindowSurface(mWindow);
+    SDL_Rect placed, shown;
+    if (target && !additive && color.mAlpha >= 255 && SurfaceArea(rect, placed, shown) &&
+        CoversTheWholeSurface(*target, placed, shown, SDL_BLENDMODE_NONE, 0.0)) {
+        mClearColor = color;
+        mClearPending = true;
+        return;
+    }
     ClearIfPending();
     // An opaque fill is a plain fill: blending it costs the software renderer
     // a multiplication per pixel of the whole window.

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Rect.h"
 
 struct SDL_Window;
@@ -19,7 +20,6 @@ struct SDL_Rect;
 namespace Sexy {
 
 class Image;
-struct ColorRGBA;
 
 // The game window and its SDL renderer. The game always sees a client area
 // of its own logical size; full screen scales it, letterboxed. "3D" means
@@ -108,6 +108,7 @@ private:
     bool mAccelerated = false;
     bool mVSync = false;
     bool mClearPending = false;
+    ColorRGBA mClearColor;
     unsigned mGeneration = 1;
     std::set<Image*> mTexturedImages;
 

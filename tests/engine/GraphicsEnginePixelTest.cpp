@@ -146,26 +146,34 @@ TEST_F(GraphicsEnginePixelTest, ATurnedSpriteTurnsAroundItsCentre) {
 }
 
 // A frame that begins with an opaque picture over the whole window needs no
-// clear; any other frame starts on black, whatever the last one showed.
-TEST_F(GraphicsEnginePixelTest, EveryFrameStartsOnBlackOrOnAWholeWindowPicture) {
+// clear nor fill; any other frame starts on black or on its fill, whatever the
+// last one showed.
+TEST_F(GraphicsEnginePixelTest, EveryFrameStartsOnBlackOrOnItsFillOrOnAWholeWindowPicture) {
     Sexy::Image blue(4, 4, std::vector<uint32_t>(16, 0xFF0000FF));
     Sexy::Image glass(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    const bool noFill = false, greenFill = true;
     struct Frame {
+        bool fill;
         Sexy::Image* image;
         float size;
         uint32_t corner, middle;
     };
     const Frame frames[] = {
-        {&blue, 1.0f, 0x0000FF, 0x0000FF},  // the whole window
-        {&blue, 0.5f, 0x000000, 0x0000FF},  // a part of it
-        {&blue, 1.0f, 0x0000FF, 0x0000FF},
-        {&glass, 1.0f, 0x808080, 0x808080},  // translucent over the clear
+        {noFill, &blue, 1.0f, 0x0000FF, 0x0000FF},  // the whole window
+        {noFill, &blue, 0.5f, 0x000000, 0x0000FF},  // a part of it
+        {greenFill, &blue, 1.0f, 0x0000FF, 0x0000FF},  {greenFill, &blue, 0.5f, 0x00FF00, 0x0000FF},
+        {noFill, &glass, 1.0f, 0x808080, 0x808080},  // translucent over the clear
+        {greenFill, &glass, 1.0f, 0x80FF80, 0x80FF80},
     };
     for (const Frame& f : frames) {
         mApp.GetRenderTarget()->Clear();
+        if (f.fill) {
+            mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(0, 255, 0));
+            mGraphics->FillRect(0, 0, 800, 600);
+        }
         DrawSprite(f.image, 0.5f, 0.5f, f.size, f.size, 0, 0, 1, 1, kNoTint, 1, 0);
-        EXPECT_TRUE(NearColor(PixelAt(2, 2), f.corner, 2)) << f.size;
-        EXPECT_TRUE(NearColor(PixelAt(400, 300), f.middle, 2)) << f.size;
+        EXPECT_TRUE(NearColor(PixelAt(2, 2), f.corner, 2)) << f.fill << " " << f.size;
+        EXPECT_TRUE(NearColor(PixelAt(400, 300), f.middle, 2)) << f.fill << " " << f.size;
         mApp.GetRenderTarget()->Present();
     }
 }
