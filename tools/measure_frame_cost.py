@@ -221,8 +221,16 @@ def measure_game(args, game_dir, work):
 
 
 def measure_peer(args, work):
+    """The peer's figures; a peer that ends at its start is started again."""
+    for attempt in range(3):
+        result = measure_peer_once(args, os.path.join(work, f"peer{attempt}"))
+        if result:
+            return result
+    sys.exit("the peer ended early three times")
+
+
+def measure_peer_once(args, home):
     """LBreakout2 in its main menu, windowed, its sound on the silent driver like the game's."""
-    home = os.path.join(work, "peer")
     os.makedirs(os.path.join(home, ".lgames"), exist_ok=True)
     with open(os.path.join(home, ".lgames", "lbreakout2.conf"), "w") as f:
         f.write("fullscreen=0\nresolution=0\n")
@@ -235,7 +243,8 @@ def measure_peer(args, work):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(6.0)
         if peer.poll() is not None:
-            sys.exit(f"the peer ended early (exit code {peer.returncode})")
+            print(f"the peer ended early (exit code {peer.returncode})")
+            return None
         return {"peer menu": measure(peer.pid, args.seconds)}
     finally:
         stop(peer)
