@@ -76,7 +76,12 @@ bool IsSoftwareRasterizer(SDL_Renderer* renderer) {
 }  // namespace
 
 SDL_Renderer* RenderTarget::MakeAcceleratedRenderer() {
-    if (IsSoftwareRasterizerName(ProbedOpenGLRenderer().c_str())) return nullptr;
+    const std::string probed = ProbedOpenGLRenderer();
+    if (IsSoftwareRasterizerName(probed.c_str())) return nullptr;
+    // Without the probe's answer OpenGL is tried in the game itself, but only
+    // where a graphics device could carry it: on the processor its libraries
+    // would stay resident for the whole run.
+    if (probed.empty() && !HasGraphicsDevice()) return nullptr;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
@@ -115,6 +120,7 @@ SDL_Window* RenderTarget::CreateWindow(int x, int y) {
 
 bool RenderTarget::MakeRenderer(bool want3D) {
     mRenderer = nullptr;
+    mClearPending = false;
     mAccelerated = false;
     mVSync = false;
     if (want3D) mRenderer = MakeAcceleratedRenderer();
@@ -163,16 +169,46 @@ int RenderTarget::RefreshRate() const {
     return mode.refresh_rate;
 }
 
+// Without 3D hardware the clear, and an opaque fill of the whole window after
+// it, wait for the frame's next draw: the menus and the board go on with an
+// opaque picture over the whole window, which leaves nothing of them to see.
 void RenderTarget::Clear() {
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    mClearColor = ColorRGBA::FromRGB(0, 0, 0);
+    if (mAccelerated) {
+        ClearNow();
+    } else {
+        mClearPending = true;
+    }
+}
+
+void RenderTarget::ClearNow() {
+    SDL_SetRenderDrawColor(mRenderer, static_cast<Uint8>(mClearColor.mRed),
+                           static_cast<Uint8>(mClearColor.mGreen),
+                           static_cast<Uint8>(mClearColor.mBlue), 255);
     SDL_RenderClear(mRenderer);
 }
 
+void RenderTarget::ClearIfPending() {
+    if (!mClearPending) return;
+    mClearPending = false;
+    ClearNow();
+}
+
 void RenderTarget::Present() {
+    ClearIfPending();
     SDL_RenderPresent(mRenderer);
 }
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
+    SDL_Surface* target = mAccelerated ? nullptr : SDL_GetWindowSurface(mWindow);
+    SDL_Rect placed, shown;
+    if (target && !additive && color.mAlpha >= 255 && SurfaceArea(rect, placed, shown) &&
+        CoversTheWholeSurface(*target, placed, shown, SDL_BLENDMODE_NONE, 0.0)) {
+        mClearColor = color;
+        mClearPending = true;
+        return;
+    }
+    ClearIfPending();
     // An opaque fill is a plain fill: blending it costs the software renderer
     // a multiplication per pixel of the whole window.
     SDL_SetRenderDrawBlendMode(mRenderer, additive              ? SDL_BLENDMODE_ADD
@@ -196,32 +232,63 @@ uint32_t RenderTarget::TextureFormatFor(const Image& image) const {
 }
 
 SDL_Texture* RenderTarget::TextureFor(Image* image) {
-    if (image->mNativeTexture && image->mNativeOwner == this &&
-        image->mNativeGeneration == mGeneration) {
-        return static_cast<SDL_Texture*>(image->mNativeTexture);
-    }
+    if (HasCurrentNative(*image)) return static_cast<SDL_Texture*>(image->mNativeTexture);
     ReleaseTexture(image);
     SDL_Texture* texture =
         SDL_CreateTexture(mRenderer, TextureFormatFor(*image), SDL_TEXTUREACCESS_STATIC,
                           image->GetWidth(), image->GetHeight());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image->GetPixels().data(), image->GetWidth() * 4);
-    image->mNativeTexture = texture;
+    KeepNative(image, texture);
+    return texture;
+}
+
+// Without 3D hardware the window surface is drawn into directly: the image's
+// own pixels are blitted through a surface that only points at them, so no
+// image is held twice.
+SDL_Surface* RenderTarget::SurfaceFor(Image* image) {
+    if (HasCurrentNative(*image)) return static_cast<SDL_Surface*>(image->mNativeTexture);
+    ReleaseTexture(image);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(image->GetPixels().data()), image->GetWidth(), image->GetHeight(), 32,
+        image->GetWidth() * 4, TextureFormatFor(*image));
+    if (!surface) return nullptr;
+    KeepNative(image, surface);
+    return surface;
+}
+
+bool RenderTarget::HasCurrentNative(const Image& image) const {
+    return image.mNativeTexture && image.mNativeOwner == this &&
+           image.mNativeGeneration == mGeneration;
+}
+
+void RenderTarget::KeepNative(Image* image, void* native) {
+    image->mNativeTexture = native;
     image->mNativeGeneration = mGeneration;
     image->mNativeOwner = this;
     mTexturedImages.insert(image);
-    return texture;
+}
+
+void RenderTarget::DestroyNative(void* native) const {
+    if (mAccelerated) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(native));
+    } else {
+        SDL_FreeSurface(static_cast<SDL_Surface*>(native));
+    }
 }
 
 // The software renderer blends a scaled draw pixel by pixel through its
 // slowest path; the glyphs of the font and the menu's buttons are drawn at the
 // same few sizes every frame. Small draws seen twice at one size keep a copy
 // at that size, which then blends through the fast unscaled path.
-SDL_Texture* RenderTarget::ScaledTextureFor(Image* image, const Rect& src, int width, int height) {
-    if (mAccelerated || width <= 0 || height <= 0 || width * height > kMaxScaledPixels) {
-        return nullptr;
-    }
-    ScaledKey key{image, src.mX, src.mY, src.mWidth, src.mHeight, width, height};
+SDL_Surface* RenderTarget::ScaledSurfaceFor(Image* image, const Rect& src, int width, int height,
+                                            bool runs) {
+    bool unscaled = width == src.mWidth && height == src.mHeight;
+    // Drawn at its own size an image needs no copy, unless the copy is in runs.
+    if (unscaled && !runs) return nullptr;
+    int most = runs ? kMaxRunPixels : kMaxScaledPixels;
+    if (width <= 0 || height <= 0 || width * height > most) return nullptr;
+    ScaledKey key{image, src.mX, src.mY, src.mWidth, src.mHeight, width, height, runs};
     auto found = mScaled.find(key);
     if (found != mScaled.end()) {
         if (found->second) return found->second;
@@ -230,7 +297,7 @@ SDL_Texture* RenderTarget::ScaledTextureFor(Image* image, const Rect& src, int w
             ReleaseScaledTextures();
             return nullptr;
         }
-        found->second = MakeScaledTexture(*image, src, width, height);
+        found->second = MakeScaledSurface(*image, src, width, height, runs);
         if (found->second) mScaledBytes += bytes;
         return found->second;
     }
@@ -241,35 +308,35 @@ SDL_Texture* RenderTarget::ScaledTextureFor(Image* image, const Rect& src, int w
     return nullptr;
 }
 
-SDL_Texture* RenderTarget::MakeScaledTexture(const Image& image, const Rect& src, int width,
-                                             int height) {
+SDL_Surface* RenderTarget::MakeScaledSurface(const Image& image, const Rect& src, int width,
+                                             int height, bool runs) {
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint32_t*>(image.GetPixels().data()), image.GetWidth(), image.GetHeight(), 32,
         image.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* texture = nullptr;
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureFormatFor(image));
     if (whole && scaled) {
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
         SDL_Rect s{src.mX, src.mY, src.mWidth, src.mHeight};
-        if (SDL_BlitScaled(whole, &s, scaled, nullptr) == 0) {
-            texture = SDL_CreateTexture(mRenderer, TextureFormatFor(image),
-                                        SDL_TEXTUREACCESS_STATIC, width, height);
+        if (SDL_BlitScaled(whole, &s, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            scaled = nullptr;
         }
-        if (texture) SDL_UpdateTexture(texture, nullptr, scaled->pixels, scaled->pitch);
     }
+    // Blended through its runs, a copy skips its transparent pixels and
+    // copies its opaque ones; the runs then replace its pixels.
+    if (scaled && runs) SDL_SetSurfaceRLE(scaled, 1);
     SDL_FreeSurface(whole);
-    SDL_FreeSurface(scaled);
-    return texture;
+    return scaled;
 }
 
 void RenderTarget::ReleaseScaledTextures(Image* image) {
-    auto first =
-        image ? mScaled.lower_bound(ScaledKey{image, INT_MIN, 0, 0, 0, 0, 0}) : mScaled.begin();
+    auto first = image ? mScaled.lower_bound(ScaledKey{image, INT_MIN, 0, 0, 0, 0, 0, false})
+                       : mScaled.begin();
     auto last = first;
     while (last != mScaled.end() && (!image || last->first.image == image)) {
         if (last->second) {
-            SDL_DestroyTexture(last->second);
+            SDL_FreeSurface(last->second);
             mScaledBytes -= static_cast<size_t>(last->first.width) * last->first.height * 4;
         }
         ++last;
@@ -280,9 +347,7 @@ void RenderTarget::ReleaseScaledTextures(Image* image) {
 void RenderTarget::ReleaseTexture(Image* image) {
     ReleaseScaledTextures(image);
     if (image->mNativeTexture && image->mNativeOwner == this) {
-        if (image->mNativeGeneration == mGeneration) {
-            SDL_DestroyTexture(static_cast<SDL_Texture*>(image->mNativeTexture));
-        }
+        if (image->mNativeGeneration == mGeneration) DestroyNative(image->mNativeTexture);
         mTexturedImages.erase(image);
     }
     image->mNativeTexture = nullptr;
@@ -295,50 +360,92 @@ void RenderTarget::ReleaseAllTextures() {
     images.swap(mTexturedImages);
     for (Image* image : images) {
         if (image->mNativeGeneration == mGeneration && image->mNativeTexture) {
-            SDL_DestroyTexture(static_cast<SDL_Texture*>(image->mNativeTexture));
+            DestroyNative(image->mNativeTexture);
         }
         image->mNativeTexture = nullptr;
         image->mNativeOwner = nullptr;
     }
 }
 
+namespace {
+
+SDL_BlendMode BlendModeFor(const Image& image, bool additive, bool colorize,
+                           const ColorRGBA& color) {
+    // Blending an opaque image changes nothing but costs much on the software
+    // renderer (a full-window background above all), so it is copied.
+    bool opaque = image.IsOpaque() && (!colorize || color.mAlpha == 255);
+    return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+Uint8 ModFor(bool colorize, int channel) {
+    return colorize ? static_cast<Uint8>(channel) : 255;
+}
+
+void SetSurfaceLook(SDL_Surface* surface, SDL_BlendMode mode, bool colorize,
+                    const ColorRGBA& color) {
+    SDL_SetSurfaceBlendMode(surface, mode);
+    SDL_SetSurfaceColorMod(surface, ModFor(colorize, color.mRed), ModFor(colorize, color.mGreen),
+                           ModFor(colorize, color.mBlue));
+    SDL_SetSurfaceAlphaMod(surface, ModFor(colorize, color.mAlpha));
+}
+
+// The source part turned by angle radians (counter-clockwise on screen)
+// around its centre and scaled, sampled at the nearest pixel, into a new
+// surface just large enough for it; the corners outside are transparent.
+SDL_Surface* RotatedCopy(const Image& image, const SDL_Rect& src, int width, int height,
+                         double angle) {
+    double c = std::cos(angle), s = std::sin(angle);
+    double halfW = width * 0.5, halfH = height * 0.5;
+    int outW = static_cast<int>(std::ceil(std::fabs(width * c) + std::fabs(height * s)));
+    int outH = static_cast<int>(std::ceil(std::fabs(width * s) + std::fabs(height * c)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    double scaleX = static_cast<double>(src.w) / width,
+           scaleY = static_cast<double>(src.h) / height;
+    const uint32_t* pixels = image.GetPixels().data();
+    for (int y = 0; y < outH; ++y) {
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<char*>(out->pixels) + y * out->pitch);
+        double dy = y + 0.5 - outH * 0.5;
+        for (int x = 0; x < outW; ++x) {
+            double dx = x + 0.5 - outW * 0.5;
+            double u = dx * c - dy * s + halfW, v = dx * s + dy * c + halfH;
+            int sx = static_cast<int>(std::floor(u * scaleX)),
+                sy = static_cast<int>(std::floor(v * scaleY));
+            bool inside = u >= 0 && v >= 0 && sx >= 0 && sy >= 0 && sx < src.w && sy < src.h;
+            row[x] = inside
+                         ? pixels[static_cast<size_t>(src.y + sy) * image.GetWidth() + src.x + sx]
+                         : 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
                              bool additive, bool colorize, const ColorRGBA& color) {
     if (!image || !mRenderer || src.mWidth <= 0 || src.mHeight <= 0) return;
+    // The menus tint with opaque white, which changes no pixel but would send
+    // every draw through the slower modulating blits.
+    if (colorize && color.mRed == 255 && color.mGreen == 255 && color.mBlue == 255 &&
+        color.mAlpha == 255) {
+        colorize = false;
+    }
+    if (!mAccelerated) {
+        BlitImage(image, src, dest, angleRadians, BlendModeFor(*image, additive, colorize, color),
+                  colorize, color);
+        return;
+    }
+    ClearIfPending();
     SDL_Texture* texture = TextureFor(image);
     if (!texture) return;
-    // Blending an opaque image changes nothing but costs much on the software
-    // renderer (a full-window background above all), so it is copied.
-    bool opaque = image->IsOpaque() && (!colorize || color.mAlpha == 255);
-    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD
-                                     : opaque ? SDL_BLENDMODE_NONE
-                                              : SDL_BLENDMODE_BLEND);
-    if (colorize) {
-        SDL_SetTextureColorMod(texture, static_cast<Uint8>(color.mRed),
-                               static_cast<Uint8>(color.mGreen), static_cast<Uint8>(color.mBlue));
-        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(color.mAlpha));
-    } else {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
+    SDL_SetTextureBlendMode(texture, BlendModeFor(*image, additive, colorize, color));
+    SDL_SetTextureColorMod(texture, ModFor(colorize, color.mRed), ModFor(colorize, color.mGreen),
+                           ModFor(colorize, color.mBlue));
+    SDL_SetTextureAlphaMod(texture, ModFor(colorize, color.mAlpha));
     SDL_Rect s{src.mX, src.mY, src.mWidth, src.mHeight};
     SDL_Rect d{dest.mX, dest.mY, dest.mWidth, dest.mHeight};
-    if (angleRadians == 0.0 && (s.w != d.w || s.h != d.h)) {
-        if (SDL_Texture* scaled = ScaledTextureFor(image, src, d.w, d.h)) {
-            SDL_SetTextureBlendMode(scaled, [&] {
-                SDL_BlendMode mode;
-                SDL_GetTextureBlendMode(texture, &mode);
-                return mode;
-            }());
-            Uint8 r = 255, g = 255, b = 255, a = 255;
-            SDL_GetTextureColorMod(texture, &r, &g, &b);
-            SDL_GetTextureAlphaMod(texture, &a);
-            SDL_SetTextureColorMod(scaled, r, g, b);
-            SDL_SetTextureAlphaMod(scaled, a);
-            SDL_RenderCopy(mRenderer, scaled, nullptr, &d);
-            return;
-        }
-    }
     if (angleRadians != 0.0) {
         // The game turns counter-clockwise; SDL turns clockwise in degrees.
         SDL_RenderCopyEx(mRenderer, texture, &s, &d, -angleRadians * 180.0 / M_PI, nullptr,
@@ -348,8 +455,82 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
     }
 }
 
+// The rectangle in the window surface's pixels and the part of the surface
+// that shows the game (all of it in a window, the letterboxed middle in full
+// screen), as the software renderer places its own draws.
+bool RenderTarget::SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& shown) const {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_Rect viewport{0, 0, mWidth, mHeight};
+    SDL_RenderGetScale(mRenderer, &scaleX, &scaleY);
+    SDL_RenderGetViewport(mRenderer, &viewport);
+    shown = SDL_Rect{static_cast<int>(viewport.x * scaleX), static_cast<int>(viewport.y * scaleY),
+                     static_cast<int>(viewport.w * scaleX), static_cast<int>(viewport.h * scaleY)};
+    placed = SDL_Rect{
+        shown.x + static_cast<int>(dest.mX * scaleX), shown.y + static_cast<int>(dest.mY * scaleY),
+        static_cast<int>(dest.mWidth * scaleX), static_cast<int>(dest.mHeight * scaleY)};
+    return placed.w > 0 && placed.h > 0;
+}
+
+// An opaque copy, unturned, over every pixel of the window surface.
+bool RenderTarget::CoversTheWholeSurface(const SDL_Surface& target, const SDL_Rect& placed,
+                                         const SDL_Rect& shown, int blendMode,
+                                         double angleRadians) {
+    bool wholeSurface = shown.x == 0 && shown.y == 0 && shown.w == target.w && shown.h == target.h;
+    return blendMode == SDL_BLENDMODE_NONE && angleRadians == 0.0 && wholeSurface &&
+           placed.x <= 0 && placed.y <= 0 && placed.x + placed.w >= target.w &&
+           placed.y + placed.h >= target.h;
+}
+
+void RenderTarget::BlitImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
+                             int blendMode, bool colorize, const ColorRGBA& color) {
+    auto mode = static_cast<SDL_BlendMode>(blendMode);
+    SDL_Surface* target = SDL_GetWindowSurface(mWindow);
+    SDL_Surface* surface = SurfaceFor(image);
+    SDL_Rect placed, shown;
+    if (!target || !surface || !SurfaceArea(dest, placed, shown)) return;
+    if (CoversTheWholeSurface(*target, placed, shown, mode, angleRadians)) {
+        mClearPending = false;
+    } else {
+        ClearIfPending();
+    }
+    // Fills and clears wait in the renderer's queue; they come first.
+    SDL_RenderFlush(mRenderer);
+    SDL_SetClipRect(target, &shown);
+    SDL_Rect s{src.mX, src.mY, src.mWidth, src.mHeight};
+    if (angleRadians != 0.0) {
+        BlitRotated(*image, s, placed, angleRadians, mode, colorize, color, target);
+    } else if (SDL_Surface* scaled = ScaledSurfaceFor(image, src, placed.w, placed.h,
+                                                      mode == SDL_BLENDMODE_BLEND && !colorize)) {
+        SetSurfaceLook(scaled, mode, colorize, color);
+        SDL_BlitSurface(scaled, nullptr, target, &placed);
+    } else if (s.w == placed.w && s.h == placed.h) {
+        SetSurfaceLook(surface, mode, colorize, color);
+        SDL_BlitSurface(surface, &s, target, &placed);
+    } else {
+        SetSurfaceLook(surface, mode, colorize, color);
+        SDL_BlitScaled(surface, &s, target, &placed);
+    }
+    SDL_SetClipRect(target, nullptr);
+}
+
+void RenderTarget::BlitRotated(const Image& image, const SDL_Rect& src, const SDL_Rect& placed,
+                               double angleRadians, int blendMode, bool colorize,
+                               const ColorRGBA& color, SDL_Surface* target) {
+    auto mode = static_cast<SDL_BlendMode>(blendMode);
+    SDL_Surface* turned = RotatedCopy(image, src, placed.w, placed.h, angleRadians);
+    if (!turned) return;
+    // The corners around the turned image let the window through.
+    SetSurfaceLook(turned, mode == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : mode, colorize,
+                   color);
+    SDL_Rect at{placed.x + placed.w / 2 - turned->w / 2, placed.y + placed.h / 2 - turned->h / 2,
+                turned->w, turned->h};
+    SDL_BlitSurface(turned, nullptr, target, &at);
+    SDL_FreeSurface(turned);
+}
+
 bool RenderTarget::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
     if (!mRenderer) return false;
+    ClearIfPending();
     width = mWidth;
     height = mHeight;
     pixels.assign(static_cast<size_t>(width) * height, 0);

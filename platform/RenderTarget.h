@@ -8,17 +8,18 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Rect.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Sexy {
 
 class Image;
-struct ColorRGBA;
 
 // The game window and its SDL renderer. The game always sees a client area
 // of its own logical size; full screen scales it, letterboxed. "3D" means
@@ -70,9 +71,24 @@ public:
 
 private:
     SDL_Texture* TextureFor(Image* image);
+    SDL_Surface* SurfaceFor(Image* image);
+    bool HasCurrentNative(const Image& image) const;
+    void KeepNative(Image* image, void* native);
+    void DestroyNative(void* native) const;
     uint32_t TextureFormatFor(const Image& image) const;
-    SDL_Texture* ScaledTextureFor(Image* image, const Rect& src, int width, int height);
-    SDL_Texture* MakeScaledTexture(const Image& image, const Rect& src, int width, int height);
+    SDL_Surface* ScaledSurfaceFor(Image* image, const Rect& src, int width, int height, bool runs);
+    SDL_Surface* MakeScaledSurface(const Image& image, const Rect& src, int width, int height,
+                                   bool runs);
+    bool SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& shown) const;
+    static bool CoversTheWholeSurface(const SDL_Surface& target, const SDL_Rect& placed,
+                                      const SDL_Rect& shown, int blendMode, double angleRadians);
+    void ClearNow();
+    void ClearIfPending();
+    void BlitImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
+                   int blendMode, bool colorize, const ColorRGBA& color);
+    void BlitRotated(const Image& image, const SDL_Rect& src, const SDL_Rect& placed,
+                     double angleRadians, int blendMode, bool colorize, const ColorRGBA& color,
+                     SDL_Surface* target);
     // All scaled copies, or those of one image.
     void ReleaseScaledTextures(Image* image = nullptr);
     void ReleaseAllTextures();
@@ -91,25 +107,32 @@ private:
     bool mFullScreen = false;
     bool mAccelerated = false;
     bool mVSync = false;
+    bool mClearPending = false;
+    ColorRGBA mClearColor;
     unsigned mGeneration = 1;
     std::set<Image*> mTexturedImages;
 
     struct ScaledKey {
         Image* image;
         int srcX, srcY, srcWidth, srcHeight, width, height;
+        // Kept as runs of transparent, opaque and translucent pixels, for
+        // blended draws without a tint only.
+        bool runs;
         bool operator<(const ScaledKey& other) const {
-            return std::tie(image, srcX, srcY, srcWidth, srcHeight, width, height) <
+            return std::tie(image, srcX, srcY, srcWidth, srcHeight, width, height, runs) <
                    std::tie(other.image, other.srcX, other.srcY, other.srcWidth, other.srcHeight,
-                            other.width, other.height);
+                            other.width, other.height, other.runs);
         }
     };
     static constexpr int kMaxScaledPixels = 128 * 128;
+    // Copies in runs are made up to the size of the menu's logo.
+    static constexpr int kMaxRunPixels = 600 * 150;
     static constexpr size_t kMaxScaledCopies = 2048;
     // The copies together stay small beside the images themselves.
     static constexpr size_t kMaxScaledBytes = 8u * 1024u * 1024u;
     size_t mScaledBytes = 0;
     // Null for a size seen once.
-    std::map<ScaledKey, SDL_Texture*> mScaled;
+    std::map<ScaledKey, SDL_Surface*> mScaled;
 };
 
 // The client area of the game window with this id as the game sees it (its

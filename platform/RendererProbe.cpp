@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace Sexy {
 
@@ -94,6 +96,18 @@ std::string ProbeOpenGLRenderer() {
 std::string ProbedOpenGLRenderer() {
     std::lock_guard<std::mutex> lock(probeMutex);
     return probedRenderer;
+}
+
+bool HasGraphicsDevice(const std::string& deviceFolder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::path(deviceFolder) / "nvidia0", error)) return true;
+    for (fs::directory_iterator entry(fs::path(deviceFolder) / "dri", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
 }
 
 bool IsSoftwareRasterizerName(const char* glRenderer) {

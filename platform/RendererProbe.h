@@ -15,6 +15,11 @@ std::string ProbeOpenGLRenderer();
 // The answer of the probe, or "" when it has not run.
 std::string ProbedOpenGLRenderer();
 
+// Whether the machine has a device that 3D hardware is driven through: a
+// DRM card or render node in dev/dri, or an NVIDIA device, under the given
+// device folder ("/dev" on a running machine).
+bool HasGraphicsDevice(const std::string& deviceFolder = "/dev");
+
 // Whether an OpenGL renderer string names a rasterizer that runs on the
 // processor (llvmpipe, softpipe, swrast, whose string is "Software
 // Rasterizer").

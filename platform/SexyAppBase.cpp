@@ -2,6 +2,7 @@
 #include "platform/SexyAppBase.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -234,6 +235,10 @@ void SexyAppBase::WaitForLoadingThread() {
 void SexyAppBase::FinishLoadingOnce() {
     if (mLoadingFinishedCalled || !mLoadingThreadCompleted.load()) return;
     WaitForLoadingThread();
+    // Decoding every image and sound left the loading thread's heap full of
+    // freed scratch buffers that the allocator keeps; the game would carry
+    // them as resident memory for the rest of the run.
+    malloc_trim(0);
     mLoadingFinishedCalled = true;
     OnLoadingFinished();
 }

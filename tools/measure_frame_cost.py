@@ -1,15 +1,24 @@
 #!/usr/bin/python3
 """Measures what the game costs on a machine without 3D hardware.
 
-Usage: measure_frame_cost.py [GAME_DIR] [--seconds N] [--play]
+Usage: measure_frame_cost.py [GAME_DIR] [--seconds N] [--play] [--level N]
+                             [--no-probe] [--peer] [--runs N]
 
 Starts the built game (GAME_DIR/orbalo, default build/orbalo/) from a copy of
 its folder on its own Xvfb display (which renders OpenGL in software, as a
 machine without a GPU does), waits for the main menu and prints the CPU share
 of one core and the resident memory over the measured seconds. With --play it
 then clicks its way from the main menu into the first level and measures
-again. The registry of the run lives in the copy, so nothing of the user's
-own settings is read or changed.
+again. --level N puts level N of the first mission in the first level's place
+in the copy, so that --play measures that level (25 has the most bricks).
+--no-probe starts the game with a process fork that always fails, as on a
+machine where the renderer probe cannot run. The registry of the run lives in
+the copy, so nothing of the user's own settings is read or changed.
+
+--peer also measures LBreakout2 (Debian: apt-get install lbreakout2), another
+brick game, in its main menu on an Xvfb display of the same settings, and
+prints the game's menu CPU as a multiple of the peer's. --runs N repeats
+everything N times and prints the medians as well.
 
 Needs Xvfb and xdotool (Debian: apt-get install xvfb xdotool).
 """
@@ -111,6 +120,154 @@ def enter_first_level(display, log_path, process):
     return wait_for_log(log_path, "SetApplicationMode: 'GAME'", 10, process)
 
 
+NO_FORK_SOURCE = r"""
+#include <errno.h>
+#include <sys/types.h>
+pid_t fork(void) { errno = EAGAIN; return -1; }
+"""
+
+
+def build_no_fork_library(work):
+    """A preload library whose fork always fails: the renderer probe cannot run."""
+    source = os.path.join(work, "nofork.c")
+    library = os.path.join(work, "nofork.so")
+    with open(source, "w") as f:
+        f.write(NO_FORK_SOURCE)
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source], check=True)
+    return library
+
+
+def replace_first_level(mission_path, level):
+    """The body of LEVEL (level) in the place of LEVEL (1)'s body."""
+    with open(mission_path, errors="replace") as f:
+        text = f.read()
+
+    def body(number):
+        start = text.index(f"LEVEL ({number})")
+        open_brace = text.index("{", start)
+        return open_brace, text.index("\n}", open_brace) + 2
+
+    first_start, first_end = body(1)
+    chosen_start, chosen_end = body(level)
+    text = text[:first_start] + text[chosen_start:chosen_end] + text[first_end:]
+    with open(mission_path, "w") as f:
+        f.write(text)
+
+
+class Display:
+    """An Xvfb display of its own, the same settings for every program measured."""
+
+    def __init__(self):
+        self.name = free_display()
+        self.process = subprocess.Popen(
+            ["Xvfb", self.name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A busy machine can take longer than a second to open the display.
+        socket = f"/tmp/.X11-unix/X{self.name[1:]}"
+        deadline = time.time() + 15
+        while not os.path.exists(socket) and time.time() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.5)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def measure_game(args, game_dir, work):
+    """The game's figures of one run: name -> (CPU, resident, peak)."""
+    results = {}
+    copy = os.path.join(work, "orbalo")
+    shutil.copytree(game_dir, copy, symlinks=True,
+                    ignore=shutil.ignore_patterns("app.log", "players.ini", "scores.ini"))
+    if args.level:
+        replace_first_level(os.path.join(copy, "Levels", "mission1.txt"), args.level)
+    display = Display()
+    game = None
+    try:
+        env = dict(os.environ, DISPLAY=display.name, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        if args.no_probe:
+            env["LD_PRELOAD"] = build_no_fork_library(work)
+        game = subprocess.Popen(["./orbalo"], cwd=copy, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        log_path = os.path.join(copy, "app.log")
+        if not wait_for_log(log_path, "SetApplicationMode: 'MENU'", 60, game):
+            sys.exit("the main menu did not come up within 60 s")
+        time.sleep(2.0)
+        results["main menu"] = measure(game.pid, args.seconds)
+        if args.play:
+            name = f"level {args.level or 1}"
+            if enter_first_level(display.name, log_path, game):
+                time.sleep(3.0)
+                results[name] = measure(game.pid, args.seconds)
+            else:
+                print(f"{name:<12} not reached: the map's first stage did not start a level")
+    finally:
+        stop(game)
+        display.close()
+    return results
+
+
+def measure_peer(args, work):
+    """The peer's figures; a peer that ends at its start is started again."""
+    for attempt in range(3):
+        result = measure_peer_once(args, os.path.join(work, f"peer{attempt}"))
+        if result:
+            return result
+    sys.exit("the peer ended early three times")
+
+
+def measure_peer_once(args, home):
+    """LBreakout2 in its main menu, windowed, its sound on the silent driver like the game's."""
+    os.makedirs(os.path.join(home, ".lgames"), exist_ok=True)
+    with open(os.path.join(home, ".lgames", "lbreakout2.conf"), "w") as f:
+        f.write("fullscreen=0\nresolution=0\n")
+    display = Display()
+    peer = None
+    try:
+        env = dict(os.environ, DISPLAY=display.name, HOME=home, SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        peer = subprocess.Popen([PEER], cwd=home, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(6.0)
+        if peer.poll() is not None:
+            print(f"the peer ended early (exit code {peer.returncode})")
+            return None
+        return {"peer menu": measure(peer.pid, args.seconds)}
+    finally:
+        stop(peer)
+        display.close()
+
+
+PEER = "/usr/games/lbreakout2"
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    if len(ordered) % 2:
+        return ordered[middle]
+    return (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def report_ratio(name, results):
+    if "main menu" in results and "peer menu" in results and results["peer menu"][0] > 0:
+        ratio = results["main menu"][0] / results["peer menu"][0]
+        print(f"{name:<12} menu CPU {ratio:.2f} times the peer's")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -118,51 +275,50 @@ def main():
                         default=os.path.join(here, "..", "build", "orbalo"))
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--play", action="store_true", help="also measure the first level")
+    parser.add_argument("--level", type=int, default=0,
+                        help="the first mission's level measured by --play")
+    parser.add_argument("--no-probe", action="store_true",
+                        help="start the game where the renderer probe cannot run")
+    parser.add_argument("--peer", action="store_true", help="also measure LBreakout2's menu")
+    parser.add_argument("--runs", type=int, default=1)
     args = parser.parse_args()
 
-    for tool in ("Xvfb", "xdotool"):
+    needed = ["Xvfb", "xdotool"] + (["cc"] if args.no_probe else [])
+    for tool in needed:
         if not shutil.which(tool):
-            sys.exit(f"{tool} is missing: apt-get install -y xvfb xdotool")
+            sys.exit(f"{tool} is missing: apt-get install -y xvfb xdotool gcc")
+    if args.peer and not os.path.exists(PEER):
+        sys.exit("LBreakout2 is missing: apt-get install -y lbreakout2")
     game_dir = os.path.abspath(args.game_dir)
     if not os.path.exists(os.path.join(game_dir, "orbalo")):
         sys.exit(f"no game in {game_dir}: build it first")
 
-    work = tempfile.mkdtemp(prefix="orbalo-measure-")
-    copy = os.path.join(work, "orbalo")
-    shutil.copytree(game_dir, copy, symlinks=True,
-                    ignore=shutil.ignore_patterns("app.log", "players.ini", "scores.ini"))
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-    try:
-        time.sleep(1.0)
-        env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=os.path.join(work, "config"),
-                   SDL_AUDIODRIVER="dummy")
-        env.pop("SDL_VIDEODRIVER", None)
-        game = subprocess.Popen(["./orbalo"], cwd=copy, env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        log_path = os.path.join(copy, "app.log")
-        if not wait_for_log(log_path, "SetApplicationMode: 'MENU'", 60, game):
-            sys.exit("the main menu did not come up within 60 s")
-        time.sleep(2.0)
-        report("main menu", measure(game.pid, args.seconds))
-        if args.play:
-            if enter_first_level(display, log_path, game):
-                time.sleep(3.0)
-                report("level 1", measure(game.pid, args.seconds))
-            else:
-                print("level 1      not reached: the map's first stage did not start a level")
-    finally:
-        if game and game.poll() is None:
-            game.terminate()
-            try:
-                game.wait(5)
-            except subprocess.TimeoutExpired:
-                game.kill()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+    runs = []
+    for run in range(args.runs):
+        if args.runs > 1:
+            print(f"run {run + 1}")
+        work = tempfile.mkdtemp(prefix="orbalo-measure-")
+        try:
+            results = measure_game(args, game_dir, work)
+            if args.peer:
+                results.update(measure_peer(args, work))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+        for name, result in results.items():
+            report(name, result)
+        report_ratio("", results)
+        runs.append(results)
+    if args.runs > 1:
+        print("medians")
+        medians = {}
+        for name in runs[0]:
+            values = [r[name] for r in runs if name in r]
+            medians[name] = tuple(median([v[i] for v in values]) for i in range(3))
+            report(name, medians[name])
+        ratios = [r["main menu"][0] / r["peer menu"][0] for r in runs
+                  if "peer menu" in r and r["peer menu"][0] > 0]
+        if ratios:
+            print(f"menu CPU {median(ratios):.2f} times the peer's (median of the runs' ratios)")
 
 
 if __name__ == "__main__":

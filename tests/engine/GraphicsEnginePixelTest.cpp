@@ -1,6 +1,7 @@
 // Sprites drawn by the software renderer and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -98,6 +99,82 @@ TEST_F(GraphicsEnginePixelTest, ASmallSpriteDrawnAgainAtItsSizeLooksTheSame) {
         EXPECT_TRUE(NearColor(PixelAt(600, 300), d.glass, 2)) << std::hex << d.color;
         EXPECT_TRUE(NearColor(PixelAt(177, 300), 0xFF0000, 0)) << "left of the sprite";
         EXPECT_TRUE(NearColor(PixelAt(220, 300), 0xFF0000, 0)) << "right of the sprite";
+    }
+}
+
+// Blended images drawn again at their own size come from a copy kept in runs
+// of transparent, opaque and translucent pixels; tinted draws use the image.
+TEST_F(GraphicsEnginePixelTest, ANativeSizeSpriteDrawnAgainLooksTheSame) {
+    // Blue, transparent and half white, at (398, 299) to (400, 299).
+    Sexy::Image strip(3, 1, {0xFF0000FF, 0x00FFFFFF, 0x80FFFFFF});
+    struct Draw {
+        int32_t color;
+        uint32_t opaque, clear, half;
+    };
+    const Draw draws[] = {
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {static_cast<int32_t>(0xFF808080u), 0x000080, 0xFF0000, 0xC04040},
+        {kNoTint, 0x0000FF, 0xFF0000, 0xFF8080},
+        {static_cast<int32_t>(0xFFFFFFFFu), 0x0000FF, 0xFF0000, 0xFF8080},
+    };
+    for (const Draw& d : draws) {
+        mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(255, 0, 0));
+        mGraphics->FillRect(0, 0, 800, 600);
+        DrawSprite(&strip, 0.5f, 0.5f, 0, 0, 0, 0, 1, 1, d.color, 1 | 8, 0);
+        EXPECT_TRUE(NearColor(PixelAt(398, 299), d.opaque, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(399, 299), d.clear, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(400, 299), d.half, 2)) << std::hex << d.color;
+        EXPECT_TRUE(NearColor(PixelAt(401, 299), 0xFF0000, 0)) << "right of the sprite";
+    }
+}
+
+// Turned a quarter counter-clockwise, the right half of an 8 by 4 image is on
+// top; the rectangle it would cover unturned shows what was there.
+TEST_F(GraphicsEnginePixelTest, ATurnedSpriteTurnsAroundItsCentre) {
+    std::vector<uint32_t> halves;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) halves.push_back(x < 4 ? 0xFFFF0000 : 0xFF00FF00);
+    }
+    Sexy::Image image(8, 4, halves);
+    // Unturned at (395, 297) to (402, 300); turned at (397, 295) to (400, 302).
+    DrawSprite(&image, 0.5f, 0.5f, 0, 0, 0, 0, 1, 1, kNoTint, 8, static_cast<float>(M_PI / 2));
+    EXPECT_TRUE(NearColor(PixelAt(398, 296), 0x00FF00, 0)) << "the right half on top";
+    EXPECT_TRUE(NearColor(PixelAt(398, 301), 0xFF0000, 0)) << "the left half below";
+    EXPECT_TRUE(NearColor(PixelAt(396, 299), 0x000000, 0)) << "left of the turned sprite";
+    EXPECT_TRUE(NearColor(PixelAt(402, 299), 0x000000, 0)) << "right of the turned sprite";
+}
+
+// A frame that begins with an opaque picture over the whole window needs no
+// clear nor fill; any other frame starts on black or on its fill, whatever the
+// last one showed.
+TEST_F(GraphicsEnginePixelTest, EveryFrameStartsOnBlackOrOnItsFillOrOnAWholeWindowPicture) {
+    Sexy::Image blue(4, 4, std::vector<uint32_t>(16, 0xFF0000FF));
+    Sexy::Image glass(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    const bool noFill = false, greenFill = true;
+    struct Frame {
+        bool fill;
+        Sexy::Image* image;
+        float size;
+        uint32_t corner, middle;
+    };
+    const Frame frames[] = {
+        {noFill, &blue, 1.0f, 0x0000FF, 0x0000FF},  // the whole window
+        {noFill, &blue, 0.5f, 0x000000, 0x0000FF},  // a part of it
+        {greenFill, &blue, 1.0f, 0x0000FF, 0x0000FF},  {greenFill, &blue, 0.5f, 0x00FF00, 0x0000FF},
+        {noFill, &glass, 1.0f, 0x808080, 0x808080},  // translucent over the clear
+        {greenFill, &glass, 1.0f, 0x80FF80, 0x80FF80},
+    };
+    for (const Frame& f : frames) {
+        mApp.GetRenderTarget()->Clear();
+        if (f.fill) {
+            mGraphics->SetColor(Sexy::ColorRGBA::FromRGB(0, 255, 0));
+            mGraphics->FillRect(0, 0, 800, 600);
+        }
+        DrawSprite(f.image, 0.5f, 0.5f, f.size, f.size, 0, 0, 1, 1, kNoTint, 1, 0);
+        EXPECT_TRUE(NearColor(PixelAt(2, 2), f.corner, 2)) << f.fill << " " << f.size;
+        EXPECT_TRUE(NearColor(PixelAt(400, 300), f.middle, 2)) << f.fill << " " << f.size;
+        mApp.GetRenderTarget()->Present();
     }
 }
 

@@ -1,6 +1,10 @@
 // Whether OpenGL is drawn by 3D hardware.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/RendererProbe.h"
 
 TEST(RendererProbe, OpenGLOnTheProcessorIsNoHardware) {
@@ -30,4 +34,23 @@ TEST(RendererProbe, AHeadlessDriverHasNoOpenGLToAsk) {
     // The tests run on SDL's dummy driver: no child is started, no answer.
     EXPECT_EQ(Sexy::ProbeOpenGLRenderer(), "");
     EXPECT_EQ(Sexy::ProbedOpenGLRenderer(), "");
+}
+
+TEST(RendererProbe, OnlyACardARenderNodeOrAnNvidiaDeviceCanCarry3D) {
+    struct Case {
+        const char* file;  // made under an empty device folder; "" for none
+        bool device;
+    };
+    const Case cases[] = {
+        {"", false},       {"dri/by-path", false}, {"dri/card0", true}, {"dri/renderD128", true},
+        {"nvidia0", true}, {"nvidiactl", false},   {"fb0", false},
+    };
+    namespace fs = std::filesystem;
+    for (const Case& c : cases) {
+        const fs::path folder = fs::path("dev") / std::to_string(&c - cases);
+        fs::create_directories(folder / "dri");
+        if (c.file[0]) std::ofstream(folder / c.file).put('\n');
+        EXPECT_EQ(Sexy::HasGraphicsDevice(folder.string()), c.device) << c.file;
+    }
+    EXPECT_FALSE(Sexy::HasGraphicsDevice("no such folder"));
 }
