@@ -227,7 +227,7 @@ class Run:
                         XDG_CONFIG_HOME=os.path.join(os.path.dirname(game), "xdg"))
         self.env.pop("SDL_VIDEODRIVER", None)
         # A sanitizer build reports its leaks when the game ends.
-        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=1:fast_unwind_on_malloc=0")
         self.output = open(os.path.join(out, "game-output.txt"), "wb")
         self.process = subprocess.Popen(["./orbalo"], cwd=game, env=self.env,
                                         stdout=self.output, stderr=subprocess.STDOUT)
@@ -343,10 +343,28 @@ def counted(lines):
 
 
 def sanitizer_lines(path):
+    """A sanitizer's findings, each leak with the library or line it came from."""
     with open(path, "rb") as f:
-        text = f.read().decode("latin-1")
-    return [line for line in text.splitlines()
-            if re.search(r"ERROR: \w+Sanitizer|^SUMMARY: |runtime error: ", line)]
+        lines = f.read().decode("latin-1").splitlines()
+    found = []
+    for i, line in enumerate(lines):
+        line = re.sub(r"^==\d+==", "", line)
+        if re.search(r"ERROR: \w+Sanitizer|^SUMMARY: |runtime error: ", line):
+            found.append(line)
+        elif re.match(r"(Direct|Indirect) leak of ", line):
+            found.append(f"{line.rstrip(':')} {leak_origin(lines[i + 2:])}")
+    return found
+
+
+def leak_origin(frames):
+    """The first frame of the game's own code, else the first caller of malloc."""
+    stack = []
+    for frame in frames:
+        if not frame.strip().startswith("#"):
+            break
+        stack.append(re.sub(r"^\s*#\d+ 0x[0-9a-f]+\s+(in )?", "", frame))
+    own = [frame for frame in stack if re.search(r"\.(cpp|h):\d+", frame)]
+    return (own or stack or ["?"])[0]
 
 
 def try_case(name, placement, stages, game_dir, out):
@@ -406,10 +424,10 @@ def main():
             continue
         result = try_case(name, placement, stages, game_dir, args.out)
         lines = [comparable(line) for line in result["lines"]]
+        lines += ["(output) " + line for line in result["sanitizer"]]
         if name == "shipped":
             baseline = set(lines)
         result["fault"] = counted([line for line in lines if line not in baseline])
-        result["fault"] += ["(output) " + line for line in result["sanitizer"]]
         results.append((name, result))
         print(f"{name}: menu {'yes' if result['menu'] else 'NO'}, "
               f"play {'yes' if result['play'] else 'NO'}, SIGTERM {result['sigterm']}",
