@@ -115,6 +115,7 @@ def set_ini_value(lines, section, key, entry):
 
 def players_file(name, difficulty, mission, stage):
     """players.ini with one player, as the game stores its block."""
+    # Six records of a 32-byte name and three little-endian 32-bit numbers.
     block = struct.pack("<32siii", name.encode(), difficulty, mission, stage)
     block += bytes(6 * 44 - len(block))
     return b"[PLAYERS]\nData=%s%02X\n" % (block.hex().upper().encode(), sum(block) & 0xFF)
@@ -181,7 +182,7 @@ def place_profile(src, game):
 
 
 def cases(repro):
-    """(name, placer, stage points) for every case folder of the reproducers."""
+    """(name, (folder, placer) or None, stage points to try) for each run."""
     found = [("shipped", None, [FIRST_STAGE])]
     placers = {
         "damaged-gif": place_images,
