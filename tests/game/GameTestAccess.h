@@ -10,7 +10,6 @@ struct CGameTestAccess {
     static int32_t leaveSoundState(const CGame& game) { return game.leaveSoundState; }
     static float gameOverClock(const CGame& game) { return game.gameOverClock; }
     static float gameCompleteClock(const CGame& game) { return game.gameCompleteClock; }
-    static void serveBall(CGame& game) { game.serveBall(); }
     // The key typed last during play.
     static int32_t lastKeyTyped(const CGame& game) { return game.keyWindow[3]; }
     // A serve as the play update makes one.
