@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/TextCell.h"
@@ -62,7 +63,10 @@ bool ReadFloatText(const char* text, float* value) {
 bool ReadSettingFloat(const char* section, const char* key, float* value) {
     char text[256];
     if (!ReadSetting(section, key, text)) return false;
-    return ReadFloatText(text, value);
+    if (ReadFloatText(text, value)) return true;
+    WriteLog(std::string("Setting [") + section + "] " + key + "='" + text +
+             "' is no finite number: its default is kept");
+    return false;
 }
 
 bool ReadSettingInt(const char* section, const char* key, int* value) {

@@ -1,9 +1,11 @@
 // The application's input: each screen's button actions, and the keys and pointer of play.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/GraphicsEngine.h"
 #include "engine/HighScores.h"
+#include "engine/Log.h"
 #include "engine/MusicManager.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
@@ -53,7 +55,9 @@ void StartStageOfMap(const char* action) {
     long number = 0;
     if (!ReadStageNumber(action + kStageActionLength, number)) return;
     MapStage stage;
-    if (MapStageOf(number, stage) && gGame->isStageOpen(stage.missionIndex, stage.columnIndex)) {
+    const bool onTheMap = MapStageOf(number, stage);
+    if (!onTheMap) WriteLog(std::string("Map: '") + action + "' names no stage of the map");
+    if (onTheMap && gGame->isStageOpen(stage.missionIndex, stage.columnIndex)) {
         gGame->startStage(stage.missionIndex + 1, stage.columnIndex + 1);
     } else {
         PlaySoundEvent("sorry.wav");

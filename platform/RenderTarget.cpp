@@ -463,11 +463,14 @@ bool RenderTarget::SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& sho
     SDL_Rect viewport{0, 0, mWidth, mHeight};
     SDL_RenderGetScale(mRenderer, &scaleX, &scaleY);
     SDL_RenderGetViewport(mRenderer, &viewport);
-    shown = SDL_Rect{static_cast<int>(viewport.x * scaleX), static_cast<int>(viewport.y * scaleY),
-                     static_cast<int>(viewport.w * scaleX), static_cast<int>(viewport.h * scaleY)};
-    placed = SDL_Rect{
-        shown.x + static_cast<int>(dest.mX * scaleX), shown.y + static_cast<int>(dest.mY * scaleY),
-        static_cast<int>(dest.mWidth * scaleX), static_cast<int>(dest.mHeight * scaleY)};
+    shown = SDL_Rect{static_cast<int>(static_cast<float>(viewport.x) * scaleX),
+                     static_cast<int>(static_cast<float>(viewport.y) * scaleY),
+                     static_cast<int>(static_cast<float>(viewport.w) * scaleX),
+                     static_cast<int>(static_cast<float>(viewport.h) * scaleY)};
+    placed = SDL_Rect{shown.x + static_cast<int>(static_cast<float>(dest.mX) * scaleX),
+                      shown.y + static_cast<int>(static_cast<float>(dest.mY) * scaleY),
+                      static_cast<int>(static_cast<float>(dest.mWidth) * scaleX),
+                      static_cast<int>(static_cast<float>(dest.mHeight) * scaleY)};
     return placed.w > 0 && placed.h > 0;
 }
 

@@ -94,6 +94,10 @@ TEST(ReadSettingFloat, ValuesThatAreNoFiniteFloatLeaveTheDefault) {
         EXPECT_EQ(f, 0.75f) << c.text;
         EXPECT_TRUE(ReadSettingInt("N", "Value", &i)) << c.text;
         EXPECT_EQ(i, c.asInt) << c.text;
+        EXPECT_NE(ReadTextFile("app.log").find(std::string("Setting [N] Value='") + c.text +
+                                               "' is no finite number: its default is kept\n"),
+                  std::string::npos)
+            << c.text;
     }
 }
 

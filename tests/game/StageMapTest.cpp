@@ -149,6 +149,11 @@ TEST(StageMapFile, NumbersThatNameNoStageAreClosedStages) {
                 std::string(gMusicManager.GetSoundPath(id)).find("sorry") != std::string::npos;
         }
         EXPECT_EQ(sorries, 1u) << button;
+        EXPECT_NE(ReadTextFile("app.log").find(std::string("Map: 'procStage") +
+                                               (button + std::strlen("btnStage")) +
+                                               "' names no stage of the map\n"),
+                  std::string::npos)
+            << button;
     }
     ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage4"));
     EXPECT_EQ(CurrentApplicationMode, GAME) << "the other stages still open";
