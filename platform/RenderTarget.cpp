@@ -287,7 +287,7 @@ SDL_Surface* RenderTarget::ScaledSurfaceFor(Image* image, const Rect& src, int w
     // Drawn at its own size an image needs no copy, unless the copy is in runs.
     if (unscaled && !runs) return nullptr;
     int most = runs ? kMaxRunPixels : kMaxScaledPixels;
-    if (width <= 0 || height <= 0 || width * height > most) return nullptr;
+    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > most) return nullptr;
     ScaledKey key{image, src.mX, src.mY, src.mWidth, src.mHeight, width, height, runs};
     auto found = mScaled.find(key);
     if (found != mScaled.end()) {
