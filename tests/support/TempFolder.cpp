@@ -37,11 +37,14 @@ void CopyGameData() {
     for (const fs::directory_entry& entry : fs::directory_iterator(GameFolder())) {
         std::string name = entry.path().filename().string();
         if (name == "orbalo" || name == "app.log" || name == "scores.ini" ||
-            name == "players.ini") {
+            name == "players.ini" || name == "config.ini") {
             continue;
         }
         fs::copy(entry.path(), name, fs::copy_options::recursive);
     }
+    // The game folder's config.ini holds the options of whoever played there
+    // last; the tests start from the shipped one.
+    fs::copy_file(fs::path(ORBALO_SOURCE_DIR) / "data" / "config.ini", "config.ini");
 }
 
 size_t CountOf(const std::string& text, const std::string& part) {

@@ -18,5 +18,5 @@ size_t CountOf(const std::string& text, const std::string& part);
 std::string GameFolder();
 
 // Copies the built game's data into the current folder, without the program
-// and the files a run writes.
+// and the files a run writes; config.ini is the shipped one.
 void CopyGameData();
