@@ -8,6 +8,7 @@
 
 #include "game/FlowTestBoard.h"
 #include "game/Game.h"
+#include "game/GameTestAccess.h"
 #include "game/GameTestObjects.h"
 #include "game/objects/balls/Ball.h"
 #include "game/objects/balls/BallKind.h"
@@ -33,7 +34,7 @@ const Operation kOperations[] = {
     {"plasma balls", [](CGame& game) { game.setPlasmaBalls(); }, false},
     {"fire balls", [](CGame& game) { game.setFireBalls(); }, false},
     {"three balls", [](CGame& game) { game.splitBalls(3); }, false},
-    {"serve", [](CGame& game) { game.serveBall(); }, true},
+    {"serve", [](CGame& game) { CGameTestAccess::serveBall(game); }, true},
 };
 
 // 599 and 600 objects, and past 600: a full master list that the paddle's

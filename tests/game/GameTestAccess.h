@@ -12,4 +12,5 @@ struct CGameTestAccess {
     static float gameCompleteClock(const CGame& game) { return game.gameCompleteClock; }
     // The key typed last during play.
     static int32_t lastKeyTyped(const CGame& game) { return game.keyWindow[3]; }
+    static void serveBall(CGame& game) { game.serveBall(); }
 };

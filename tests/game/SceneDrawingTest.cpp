@@ -271,8 +271,7 @@ TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
         mGame = std::make_unique<CGame>(0);
         gGame = mGame.get();
         CBall* ball = scene_test::NewBall(40.0f, 20.0f, mGame->EasyStartBallSpeed);
-        mGame->balls.push_back(ball);
-        mGame->addObject(ball);
+        mGame->addBall(game_test::Owned(ball));
         EXPECT_EQ(Texts(DrawPanel())[9], c.shown) << c.setting;
     }
 }
