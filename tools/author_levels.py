@@ -187,7 +187,7 @@ def mission1():
         "#hhh#.....#hhh#",
         "#h%h#uuuuu#h4h#",
         "#hhh#u1u7u#hhh#",
-        "##.##uuuuu##.##",
+        "#...#uuuuu#...#",
         "...............",
         "YYYYYYYYYYYYYYY",
     ]))
@@ -204,7 +204,7 @@ def mission1():
     L.append(Level("Brothers in arms").say("Brother bricks fall together").map(19, [
         "hhhhhhhhhhhhhhh",
         "u.............u",
-        "u..nnnnnnnnn..u",
+        "u..n.n.n.n.n..u",
         "u.............u",
         "uuuuuu4u7uuuuuu",
     ]))
@@ -240,7 +240,7 @@ def mission1():
         "u4uuuuu.uuuuu%u",
         "...............",
         "...............",
-        "qqqqqq...qqqqqq",
+        "..qqqq...qqqq..",
     ]).robot("RobotOkrs 1 0.1 3 (2,10) -(12,10)"))
     L.append(Level("Pine tree").map(22, centred([
         "Y", "GGG", "GG1GG", "GGG", "GGGGG", "GGG!GGG", "GGGGG", "GGGGGGG", "GGGGGGGGG",
@@ -289,13 +289,12 @@ def mission1():
     ]).robot("Robots 1 0.1 2 (1,10) -(13,10)"))
     L.append(Level("Maze").say("Find the way in").map(21, [
         "###############",
-        "#uuuuuuuuuuuuu#",
-        "#u###########u#",
-        "#u#uuu1uuuuu#u#",
-        "#u#u#######u#u#",
-        "#u#u#u4u%u#u#u#",
-        "#uuu.uuuuu.uuu#",
-        "#####.....#####",
+        ".uuuuuuuuuuuuu.",
+        ".u#.........#u.",
+        ".u#uuu1uuuuu#u.",
+        ".u#.#.....#.#u.",
+        ".u#u#u4u%u#u#u.",
+        ".uuu.uuuuu.uuu.",
     ]))
     L.append(Level("Crossroads").map(21, [
         "......hhh......",
@@ -411,18 +410,18 @@ def mission2():
         7, 12, 7, 17, "u", 0.06).robot("RobotFires 1 0.12 2 (2,9) -(12,9) 300"))
     L.append(Level("Brother bridge").map(20, [
         "hhhhhhhhhhhhhhh",
-        "n.n.n.n.n.n.n.n",
+        "...n.......n...",
         "uuuuuuu4uuuuuuu",
-        ".n.n.n.n.n.n.n.",
+        ".....n...n.....",
         "ppppppp%ppppppp",
     ]).robot("Robots 1 0.1 2 (1,11) -(13,11)"))
     L.append(Level("Hidden fortress").map(21, [
-        "#ttttttttttttt#",
-        "#t###########t#",
-        "#t#hhhh1hhhh#t#",
-        "#t#h4hhhh%hh#t#",
-        "#t####...####t#",
-        "#t...........t#",
+        "###ttttttttt###",
+        ".t#.........#t.",
+        ".t#hhhh1hhhh#t.",
+        ".t#h4hhhh%hh#t.",
+        ".t#.........#t.",
+        ".t...........t.",
         "...............",
     ]))
     L.append(Level("Flames").map(21, [
@@ -474,7 +473,7 @@ def mission2():
         "#hhh#.....#hhh#",
         "#h4h#..x..#h%h#",
         "#hhh#.xux.#hhh#",
-        "##.##..x..##.##",
+        "#...#..x..#...#",
     ]).move(2, 13, 12, 13, "u", 0.1).robot("RobotFires 1 0.1 2 (6,10) -(8,10)-(8,12)-(6,12) 250"))
     L.append(Level("Gauntlet").map(21, [
         "hhhhhhhhhhhhhhh",
@@ -522,8 +521,9 @@ def mission2():
         "uuuuuuuuuuuuuuu",
         "...............",
         "...............",
-        "qqqqqqq%qqqqqqq",
-        "qqqqqqqqqqqqqqq",
+        "qqqqq.....qqqqq",
+        "...............",
+        "qqqq...%...qqqq",
     ]).robot("RobotFires 1 0.1 2 (1,12) -(13,12) 300"))
     L.append(Level("Skull").map(21, centred([
         ".WWWWWWWWW.", "WWWWWWWWWWW", "WW...W...WW", "WW...W...WW", "WWWWW1WWWWW",
@@ -538,11 +538,11 @@ def mission2():
         "RobotOkrs 1 0.15 2 (2,10) -(12,10)"))
     L.append(Level("Citadel").map(21, [
         "#.#.#.#.#.#.#.#",
-        "hhhhhhhhhhhhhhh",
-        "h#hhhhh4hhhhh#h",
+        "h#hhhhhhhhhhh#h",
+        "hhhhhhh4hhhhhhh",
         "hhhhhxxxxxhhhhh",
         "hh%hhhhhhhhh&hh",
-        "#hhhh#...#hhhh#",
+        ".hhhh.....hhhh.",
     ]).robot("RobotOkrb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 2 (11,9) -(3,9) 250"))
     L.append(Level("Swarm").map(21, [
@@ -556,7 +556,7 @@ def mission2():
     L.append(Level("Mission 2 finale").say("Hold on to your shield").map(21, [
         "#hhhhhhhhhhhhh#",
         "hzzzzzzzzzzzzzh",
-        "hx.nnnnnnnnn.xh",
+        "hx.n.n.n.n.n.xh",
         "h4...........%h",
         "hhhhhh...hhhhhh",
         "ppp.........ppp",
@@ -618,7 +618,7 @@ def mission3():
         "#hhhhhhhhhhhhh#",
         "#h$hhhh1hhhh9h#",
         "#hhhhhhhhhhhhh#",
-        "#####.....#####",
+        "##...........##",
         "...............",
         "zzzzzzz%zzzzzzz",
     ]).robot("RobotOkrb 2 0.1 5 (3,12) -(11,12)"))
@@ -627,7 +627,7 @@ def mission3():
         "uxuxuxuxuxuxuxu",
         "xuxuxux4xuxuxux",
         "hhhhhhhhhhhhhhh",
-        "nnnnn.....nnnnn",
+        "n.n.n.....n.n.n",
     ]).robot("RobotBombs 1 -0.18 2 (13,21) -(13,21) 300").robot(
         "RobotFires 1 0.1 2 (1,11) -(13,11) 300"))
     L.append(Level("Jellyfish").map(21, centred([
@@ -637,9 +637,9 @@ def mission3():
     L.append(Level("Iron cross").map(21, [
         "....##hhh##....",
         "....#hhhhh#....",
-        "##..hhh4hhh..##",
+        ".#..hhh4hhh..#.",
         "hhhhhhh%hhhhhhh",
-        "##..hhhhhhh..##",
+        ".#..hhhhhhh..#.",
         "....#hhhhh#....",
         "....##h.h##....",
     ]).robot("RobotOkrb 2 0.12 5 (2,10) -(12,10)").robot(
@@ -662,12 +662,12 @@ def mission3():
         1, 16, 13, 16, "h", 0.1).move(13, 15, 1, 15, "x", 0.1).move(
         3, 13, 11, 13, "%", 0.06).robot("RobotFireb 2 0.08 4 (3,10) -(11,10) 250"))
     L.append(Level("Brother maze").map(21, [
-        "#######.#######",
-        "#nnnnnn.nnnnnn#",
-        "#.###########.#",
-        "#.#hhhh4hhhh#.#",
-        "#.#h%hhhh1hh#.#",
-        "#.###.....###.#",
+        "###############",
+        "#....nn.nn....#",
+        "#..##.....##..#",
+        "#..#hhh4hhh#..#",
+        "#..#h%hhh1h#..#",
+        "#..#.......#..#",
         "#.............#",
     ]).robot("RobotOkrs 1 0.15 2 (2,9) -(12,9)"))
     L.append(Level("Meteor shower").map(21, [
@@ -693,7 +693,8 @@ def mission3():
         "#h4h#h%h#h&h#hh",
         "#hhh#hhh#hhh#hh",
         "#...#...#...#..",
-        "qqqqqqqqqqqqqqq",
+        "...............",
+        "qqq..qqqqq..qqq",
     ]).robot("Robotb 2 0.1 5 (3,12) -(11,12)").robot(
         "RobotFires 1 0.12 3 (11,9) -(3,9) 250"))
     L.append(Level("Spiral arm").map(21, [
@@ -724,9 +725,17 @@ def mission3():
         "h.h.h.h%h.h.h.h",
     ]).move(0, 15, 14, 15, "#", 0.1).robot("RobotFireb 2 0.1 4 (2,11) -(12,11) 200").robot(
         "Robots 1 0.15 2 (12,8) -(2,8)"))
-    L.append(Level("Eclipse").map(21, centred([
-        "...WWWWW...", ".WWW#####WW", "WW##hhhh##W", "W##hh1hhh##", "W##hhhhhh#W",
-        "WW##hhhh##W", ".WWW#..#WW.", "...WW.WW..."])).robot(
+    L.append(Level("Eclipse").map(21, [
+        ".....WWWWW.....",
+        "...WWW...WWW...",
+        "..WW.#####.WW..",
+        ".WW.##hhh##.WW.",
+        ".W..#hh1hh#..W.",
+        ".W..#hhhhh#..W.",
+        ".WW.#hhhhh#.WW.",
+        "..WW.......WW..",
+        "...WWW...WWW...",
+    ]).robot(
         "RobotFireb 2 0.1 5 (2,9) -(12,9) 200").robot("RobotBombb 2 0.12 4 (1,21) -(1,21) 300"))
     # --- levels 21-30 ---
     L.append(Level("Hive").map(21, [
@@ -741,7 +750,7 @@ def mission3():
         "###hhhhhhhhh###",
         "#hhhhhh4hhhhhh#",
         "#h%hhhhhhhh&hh#",
-        "###.........###",
+        "#.............#",
     ]).move(3, 17, 11, 17, "#", 0.05).move(11, 15, 3, 15, "h", 0.1).robot(
         "RobotFireb 2 0.1 5 (3,12) -(11,12) 200").robot("RobotBombs 1 0.18 2 (1,21) -(1,21) 250"))
     L.append(Level("Sentinels").map(21, [
@@ -752,8 +761,9 @@ def mission3():
         "RobotFireb 2 0.1 5 (11,13) -(3,13) 200").robot(
         "Robotb 2 0.12 5 (3,10) -(11,10)").robot("RobotBombb 2 -0.12 4 (13,21) -(13,21) 300"))
     L.append(Level("Shattered").map(21, [
-        "pqpqpqpqpqpqpqp",
-        "qpqpqpq4qpqpqpq",
+        "ppppppppppppppp",
+        "...............",
+        "q.q.q.q4q.q.q.q",
         "hhhhhhhhhhhhhhh",
         "...............",
         "pqpqpqp%pqpqpqp",
@@ -761,7 +771,7 @@ def mission3():
         "RobotOkrs 1 0.18 3 (13,9) -(1,9)"))
     L.append(Level("Black hole").map(21, [
         "aaaaaaaaaaaaaaa",
-        "at###########ta",
+        "at#.........#ta",
         "at#hhhhhhhhh#ta",
         "at#hxxx1xxxh#ta",
         "at#hhh4%hhhh#ta",
@@ -780,17 +790,17 @@ def mission3():
         "......###......",
         ".....#hhh#.....",
         "....#hh$hh#....",
-        "###hhhhhhhhh###",
+        "##.hhhhhhhhh.##",
         "#hhhh1hhh4hhhh#",
-        "###hhhhhhhhh###",
-        "....#hh%hh#....",
-        ".....#h.h#.....",
+        "##.hhhhhhhhh.##",
+        ".....hh%hh.....",
+        "......h.h......",
     ]).robot("RobotOkrb 2 0.12 6 (3,11) -(11,11)").robot(
         "RobotFireb 2 0.1 5 (11,8) -(3,8) 200"))
     L.append(Level("Storm").map(21, [
         "zxzxzxzxzxzxzxz",
         "hhhhhhh4hhhhhhh",
-        "nnnnnnnnnnnnnnn",
+        "n..n..n.n..n..n",
         "hhhhhhh%hhhhhhh",
     ]).move(0, 14, 14, 14, "x", 0.15).robot("RobotBombb 2 0.12 5 (1,21) -(1,21) 250").robot(
         "RobotBombs 1 -0.2 3 (13,21) -(13,21) 250").robot(
@@ -801,7 +811,7 @@ def mission3():
         "#hzzzzz4zzzzzh#",
         "#hhhhhhhhhhhhh#",
         "#h&hhh...hhh%h#",
-        "###.........###",
+        "#.............#",
     ]).robot("RobotOkrb 2 0.12 6 (3,13) -(11,13)").robot(
         "RobotFireb 2 0.12 5 (11,10) -(3,10) 180").robot(
         "RobotOkrs 1 0.18 3 (2,8) -(12,8)"))
@@ -809,7 +819,7 @@ def mission3():
         "#h#h#h#h#h#h#h#",
         "hzzzzzzzzzzzzzh",
         "hxhhhhh1hhhhhxh",
-        "hhnnnnnnnnnnnhh",
+        "hhn.n.n.n.n.nhh",
         "hh4hh$&=@hh%hhh",
         "ppppppp.ppppppp",
     ]).move(1, 15, 13, 15, "#", 0.1).move(13, 14, 1, 14, "h", 0.12).robot(

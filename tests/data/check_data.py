@@ -5,6 +5,7 @@ it names, at the sizes it draws them. Usage: check_data.py GAME_DIR [group ...]
 Groups: images, sounds, levels, menus, language, config (default: all).
 Every failure is printed; the exit status is 1 when any check failed.
 """
+import math
 import os
 import re
 import struct
@@ -402,6 +403,121 @@ def parse_level_file(p, fname):
     return blocks
 
 
+# --------------------------------------------------------------------------
+# Reachability. The ball's centre moves between the walls; a brick stops it
+# once the ball's box comes within the contact distance of the brick's box.
+# Every brick to destroy must be reachable from the open field above the
+# paddle past the fixed bricks, through openings the ball fits. Partial
+# bricks wear only from below and upside-down ones only from above: they
+# stand in the way until their own face can be reached.
+BALL_RADIUS = 1.2
+CONTACT = 0.2  # a ball this close to a face touches it
+WOBBLE = 0.1  # how far a still brick strays from its place
+BRICK_HALF_WIDTH, BRICK_HALF_HEIGHT = 2.5, 1.5
+LEFT_WALL, TOP_WALL, RIGHT_WALL = 3.0, 87.0, 84.5
+OPEN_FIELD = 12.0  # a height above the paddle and below every brick
+ROW_STEP = 0.05
+STOP = BALL_RADIUS + CONTACT + WOBBLE  # centre distance at which a box stops the ball
+NEAR = STOP + 2 * ROW_STEP  # centre distance at which a box counts as reached
+ONE_SIDED = {"Partial": "below", "UPartial": "above"}
+ROWS = int(round((TOP_WALL - OPEN_FIELD) / ROW_STEP)) + 1
+
+
+def row_of(y):
+    return (y - OPEN_FIELD) / ROW_STEP
+
+
+class Box:
+    def __init__(self, x, y, kind):
+        self.kind, self.grid = kind, (x, y)
+        cx, cy = board(x, y)
+        self.left, self.right = cx - BRICK_HALF_WIDTH, cx + BRICK_HALF_WIDTH
+        self.bottom, self.top = cy - BRICK_HALF_HEIGHT, cy + BRICK_HALF_HEIGHT
+
+    def stopped_rows(self):
+        """The rows whose ball centres this box stops somewhere."""
+        first = max(0, int(row_of(self.bottom - STOP)) + 1)
+        last = min(ROWS - 1, int(row_of(self.top + STOP)))
+        return range(first, last + 1)
+
+
+def free_spans(walls):
+    """Per row, the stretches of ball centres between the walls and the boxes."""
+    stopped = [[] for _ in range(ROWS)]
+    for w in walls:
+        for r in w.stopped_rows():
+            stopped[r].append((w.left - STOP, w.right + STOP))
+    rows = []
+    for blocked in stopped:
+        spans, x = [], LEFT_WALL
+        for a, b in sorted(blocked):
+            if a > x:
+                spans.append((x, min(a, RIGHT_WALL)))
+            x = max(x, b)
+        if x < RIGHT_WALL:
+            spans.append((x, RIGHT_WALL))
+        rows.append([s for s in spans if s[1] > s[0]])
+    return rows
+
+
+def reached_spans(walls):
+    """Per row, the free stretches the ball reaches from the open field."""
+    rows = free_spans(walls)
+    reached = [set() for _ in range(ROWS)]
+    todo = [(0, i) for i in range(len(rows[0]))]
+    while todo:
+        r, i = todo.pop()
+        if i in reached[r]:
+            continue
+        reached[r].add(i)
+        a, b = rows[r][i]
+        for nr in (r - 1, r + 1):
+            if 0 <= nr < ROWS:
+                todo += [(nr, j) for j, (c, d) in enumerate(rows[nr])
+                         if c < b and a < d and j not in reached[nr]]
+    return [[rows[r][i] for i in sorted(reached[r])] for r in range(ROWS)]
+
+
+def touches(reached, lo, hi, left, right):
+    """Whether a reached stretch of a row between heights lo and hi overlaps left..right."""
+    first = max(0, int(row_of(lo)) + 1)
+    last = min(ROWS - 1, int(row_of(hi)))
+    return any(a < right and left < b for r in range(first, last + 1) for a, b in reached[r])
+
+
+def face_reached(reached, box):
+    side = ONE_SIDED.get(box.kind)
+    if side == "below":
+        return touches(reached, box.bottom - NEAR, box.bottom, box.left, box.right)
+    if side == "above":
+        return touches(reached, box.top, box.top + NEAR, box.left, box.right)
+    return touches(reached, box.bottom - NEAR, box.top + NEAR, box.left - NEAR, box.right + NEAR)
+
+
+def unreachable_bricks(block):
+    """The bricks of a level block that no ball can break, as Box objects."""
+    still = [Box(x, y, kind) for x, y, kind, _, _ in block["bricks"]]
+    walls = [b for b in still if b.kind == "Always"]
+    standing = [b for b in still if b.kind in ONE_SIDED]
+    while True:
+        reached = reached_spans(walls + standing)
+        worn = [b for b in standing if face_reached(reached, b)]
+        if not worn:
+            break
+        standing = [b for b in standing if b not in worn]
+    targets = [b for b in still if b.kind != "Always" and b.kind not in ONE_SIDED] + standing
+    moving = []
+    for x1, y1, x2, y2, kind, _, _ in block["moving"]:
+        if kind == "Always":
+            continue
+        steps = max(1, int(math.ceil(max(abs(x2 - x1), abs(y2 - y1)) / 0.25)))
+        path = [Box(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps, kind)
+                for i in range(steps + 1)]
+        if not any(face_reached(reached, b) for b in path):
+            moving.append(path[0])
+    return [b for b in targets if b in standing or not face_reached(reached, b)] + moving
+
+
 def check_levels(game):
     info = {"brick_kinds": set(), "robots": set()}
     words_used, robot_words = set(), set()
@@ -443,20 +559,9 @@ def check_levels(game):
             objects = len(b["bricks"]) + len(b["moving"]) + len(b["robots"])
             if objects > 400:
                 fail("%s: %d objects, far too close to the 600 limit" % (where, objects))
-            # every counted brick reachable from the open field below without
-            # passing through a fixed Always brick
-            walls = {(int(x), int(y)) for (x, y), k in cells.items() if k == "Always"}
-            seen, todo = set(), [(x, 0) for x in range(15)]
-            while todo:
-                c = todo.pop()
-                if c in seen or c in walls or not (0 <= c[0] <= 14 and 0 <= c[1] <= 23):
-                    continue
-                seen.add(c)
-                x, y = c
-                todo += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
-            for x, y, kind, suffix, ln in b["bricks"]:
-                if kind != "Always" and (int(x), int(y)) not in seen:
-                    fail("%s: %s brick at (%g, %g) walled in by Always bricks" % (where, kind, x, y))
+            for brick in unreachable_bricks(b):
+                fail("%s: %s brick at (%g, %g) cannot be reached by the ball"
+                     % (where, brick.kind, *brick.grid))
             sizes = {}
             for r in b["robots"]:
                 robot_words.add(r["word"])
