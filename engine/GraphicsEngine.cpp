@@ -71,11 +71,18 @@ Sexy::Image* CGraphicsEngine::FindTexture(const char* name) const {
     return nullptr;
 }
 
-// A missing or damaged image is asked for again at every frame that draws it;
-// its failure is written once per run, so that the log cannot fill a disk.
-bool CGraphicsEngine::NoteFailedImage(const char* name) {
+// A missing or damaged image is asked for at every frame that draws it; it
+// is read again only once its file has changed (it appeared, or was mended),
+// so a broken file neither costs a decode per frame nor fills the log.
+bool CGraphicsEngine::IsUnchangedFailure(const std::string& name, const Sexy::FileStamp& stamp) {
     std::lock_guard<std::mutex> lock(mAddMutex);
-    return mFailedImages.insert(name).second;
+    auto failed = mFailedImages.find(name);
+    return failed != mFailedImages.end() && failed->second == stamp;
+}
+
+void CGraphicsEngine::NoteFailedImage(const std::string& name, const Sexy::FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mAddMutex);
+    mFailedImages[name] = stamp;
 }
 
 Sexy::Image* CGraphicsEngine::AddTexture(const char* folder, const char* file) {
@@ -89,15 +96,18 @@ Sexy::Image* CGraphicsEngine::AddTexture(const char* folder, const char* file) {
     std::snprintf(name, sizeof name, "%s%s", folder, file);
     if (Sexy::Image* existing = FindTexture(name)) return existing;
 
+    // Taken before the decode: a file that changes while it is read is read again.
+    Sexy::FileStamp stamp = Sexy::StampOf(name);
+    if (IsUnchangedFailure(name, stamp)) return nullptr;
+
     // Decoding takes long; it runs outside the lock so that the main thread
     // can go on drawing while the loading thread reads a big image.
     Sexy::Image* image = Sexy::gSexyAppBase ? Sexy::gSexyAppBase->LoadImageFile(name) : nullptr;
     char line[kTextCell + 64];
     if (!image) {
-        if (NoteFailedImage(name)) {
-            std::snprintf(line, sizeof line, "Loading image: '%s' ... FAILED", name);
-            WriteLog(line, LOG_TIME);
-        }
+        NoteFailedImage(name, stamp);
+        std::snprintf(line, sizeof line, "Loading image: '%s' ... FAILED", name);
+        WriteLog(line, LOG_TIME);
         return nullptr;
     }
 
@@ -148,6 +158,8 @@ int CGraphicsEngine::DeleteAllTexturesMIPMAP() {
         }
         // The font image is one of the table's.
         mFont.fontImage = nullptr;
+        mFailedImages.clear();
+        mMissingImageTold.store(false);
     }
     WriteLog("DeleteAllTexturesMIPMAP()", 0);
     return 0;
@@ -186,7 +198,9 @@ int32_t CGraphicsEngine::DrawSprite(Sexy::Image* image, float x, float y, float 
 
     if (!mGraphics) return E_FAIL;
     if (!image) {
-        WriteLog("DrawSprite(): pTexture == NULL", 0);
+        // Told once: a missing image is drawn at every frame, and its load
+        // failure has named the file already.
+        if (!mMissingImageTold.exchange(true)) WriteLog("DrawSprite(): pTexture == NULL", 0);
         return E_FAIL;
     }
 

@@ -2,13 +2,14 @@
 // The engine's drawing: the texture table, sprites in window fractions, and the client size.
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/BitmapFont.h"
 #include "engine/TextCell.h"
+#include "platform/FileSystem.h"
 
 namespace Sexy {
 class Graphics;
@@ -91,7 +92,8 @@ private:
     Sexy::Image* FindTexture(const char* name) const;
     // LoadTexture, giving the image of the name (new or already there).
     Sexy::Image* AddTexture(const char* folder, const char* file);
-    bool NoteFailedImage(const char* name);
+    bool IsUnchangedFailure(const std::string& name, const Sexy::FileStamp& stamp);
+    void NoteFailedImage(const std::string& name, const Sexy::FileStamp& stamp);
     void WriteBrightnessIfMissing() const;
 
     Sexy::Graphics* mGraphics = nullptr;
@@ -102,7 +104,9 @@ private:
     TextureEntry mTextures[kMaxTextures] = {};
     std::atomic<uint32_t> mTextureCount{0};
     std::mutex mAddMutex;
-    std::set<std::string> mFailedImages;
+    // Names whose load failed, with their file as it was then.
+    std::map<std::string, Sexy::FileStamp> mFailedImages;
+    std::atomic<bool> mMissingImageTold{false};
     std::vector<std::string> mPreloadList;
     int mPreloadIndex = 0;
 };

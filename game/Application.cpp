@@ -113,12 +113,14 @@ CApplication::CApplication() {
 }
 
 void CApplication::Init() {
+    // The framework takes any value but 0 as on: its switches are stored as
+    // the 1 or 0 it makes of them, whatever number config.ini holds.
     int fullScreen = 1;
     CGame::loadIntSetting("OPTIONS", "btnFullScreen", &fullScreen, 1);
-    WriteRegistryDword("ScreenMode", static_cast<uint32_t>(fullScreen));
+    WriteRegistryDword("ScreenMode", fullScreen != 0 ? 1u : 0u);
     int hardware3D = 1;
     CGame::loadIntSetting("OPTIONS", "btn3DHardware", &hardware3D, 1);
-    WriteRegistryDword("Is3D", static_cast<uint32_t>(hardware3D));
+    WriteRegistryDword("Is3D", hardware3D != 0 ? 1u : 0u);
     ApplyEffectQuality(hardware3D != 0);
 
     SexyAppBase::Init();

@@ -144,6 +144,17 @@ bool PathExists(const std::string& gamePath) {
     return ::lstat(ResolvePath(gamePath).c_str(), &st) == 0;
 }
 
+FileStamp StampOf(const std::string& gamePath) {
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(ResolvePath(gamePath).c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.modifiedNs =
+        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 bool ReplaceFileAtomically(const std::string& gamePath, const std::string& contents) {
     std::string target = ResolvePath(gamePath);
     std::string temporary = target + ".new";

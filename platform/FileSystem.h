@@ -29,6 +29,19 @@ bool ReadWholeFile(const std::string& gamePath, std::string& contents);
 // Whether anything (a file, a folder, a link, even a broken one) has the name.
 bool PathExists(const std::string& gamePath);
 
+// What tells one version of a file from another: whether it is there, its
+// size and its modification time.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modifiedNs = 0;
+
+    bool operator==(const FileStamp& other) const {
+        return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs;
+    }
+};
+FileStamp StampOf(const std::string& gamePath);
+
 // Replaces a file so that a crash never leaves it half-written: the text goes
 // to a new file next to it, which is then renamed over the old one.
 bool ReplaceFileAtomically(const std::string& gamePath, const std::string& contents);

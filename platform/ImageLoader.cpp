@@ -95,84 +95,6 @@ bool ReadJpegSize(SDL_RWops* file, ImageSize& size) {
     return false;
 }
 
-Sint64 ColourTableBytes(uint8_t flags) {
-    return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
-}
-
-// Extension and image data come as sub-blocks up to an empty one.
-bool SkipSubBlocks(SDL_RWops* file, Sint64& offset) {
-    uint8_t length = 0;
-    do {
-        if (!ReadAt(file, offset, &length, 1)) return false;
-        offset += 1 + length;
-    } while (length != 0);
-    return true;
-}
-
-// A GIF's decoder allocates for its logical screen and for its first image,
-// whose descriptor follows the colour table and any extension blocks.
-bool ReadGifSize(SDL_RWops* file, ImageSize& size) {
-    uint8_t screen[13];
-    if (!ReadAt(file, 0, screen, sizeof screen)) return false;
-    uint32_t screenWidth = LittleEndian16(screen + 6);
-    uint32_t screenHeight = LittleEndian16(screen + 8);
-    Sint64 offset = sizeof screen + ColourTableBytes(screen[10]);
-    uint8_t block[10];
-    while (ReadAt(file, offset, block, 1)) {
-        if (block[0] == 0x2C) {
-            if (!ReadAt(file, offset, block, sizeof block)) return false;
-            uint32_t width = LittleEndian16(block + 5);
-            uint32_t height = LittleEndian16(block + 7);
-            // The screen and the image must both be of a size that loads.
-            bool empty = !screenWidth || !screenHeight || !width || !height;
-            size.width = empty ? 0 : std::max(screenWidth, width);
-            size.height = empty ? 0 : std::max(screenHeight, height);
-            return true;
-        }
-        if (block[0] != 0x21) return false;  // the trailer, or not a block
-        offset += 2;
-        if (!SkipSubBlocks(file, offset)) return false;
-    }
-    return false;
-}
-
-// SDL_image's GIF decoder frees memory it does not own on an image that
-// overflows the logical screen, and trusts the rest of the block structure
-// as well: the whole file is walked to its trailer before it is decoded.
-bool IsWellFormedGif(SDL_RWops* file) {
-    uint8_t screen[13];
-    if (!ReadAt(file, 0, screen, sizeof screen)) return false;
-    const uint32_t screenWidth = LittleEndian16(screen + 6);
-    const uint32_t screenHeight = LittleEndian16(screen + 8);
-    Sint64 offset = sizeof screen + ColourTableBytes(screen[10]);
-    bool hasImage = false;
-    uint8_t block[10];
-    while (ReadAt(file, offset, block, 1)) {
-        if (block[0] == 0x3B) return hasImage;
-        if (block[0] == 0x21) {
-            offset += 2;
-        } else if (block[0] == 0x2C) {
-            if (!ReadAt(file, offset, block, sizeof block)) return false;
-            uint32_t left = LittleEndian16(block + 1);
-            uint32_t top = LittleEndian16(block + 3);
-            uint32_t width = LittleEndian16(block + 5);
-            uint32_t height = LittleEndian16(block + 7);
-            if (!width || !height || left + width > screenWidth || top + height > screenHeight) {
-                return false;
-            }
-            offset += 10 + ColourTableBytes(block[9]);
-            uint8_t codeSize = 0;  // LZW codes grow from it to at most 12 bits
-            if (!ReadAt(file, offset, &codeSize, 1) || codeSize < 1 || codeSize > 11) return false;
-            ++offset;
-            hasImage = true;
-        } else {
-            return false;
-        }
-        if (!SkipSubBlocks(file, offset)) return false;
-    }
-    return false;
-}
-
 bool ReadTgaSize(SDL_RWops* file, ImageSize& size) {
     uint8_t header[18];
     if (!ReadAt(file, 0, header, sizeof header)) return false;
@@ -181,14 +103,48 @@ bool ReadTgaSize(SDL_RWops* file, ImageSize& size) {
     return true;
 }
 
-enum class Format { kNone, kPng, kJpeg, kGif, kTga };
+uint32_t LittleEndian32(const uint8_t* bytes) {
+    return LittleEndian16(bytes + 2) << 16 | LittleEndian16(bytes);
+}
 
-// Only the four formats the game ships are read; TGA has no signature, so it
-// is recognised by its name.
+// The rows of a bitmap run upwards, or downwards when its height is negative.
+uint32_t BitmapSide(uint32_t stored) {
+    int64_t side = static_cast<int32_t>(stored);
+    return static_cast<uint32_t>(std::min<int64_t>(side < 0 ? -side : side, UINT32_MAX));
+}
+
+// An OS/2 bitmap has a 12-byte header of 16-bit sides, every later kind
+// 32-bit ones.
+bool ReadBmpSize(SDL_RWops* file, ImageSize& size) {
+    uint8_t header[26];
+    if (!ReadAt(file, 0, header, sizeof header)) return false;
+    if (LittleEndian32(header + 14) == 12) {
+        size.width = LittleEndian16(header + 18);
+        size.height = LittleEndian16(header + 20);
+    } else {
+        size.width = BitmapSide(LittleEndian32(header + 18));
+        size.height = BitmapSide(LittleEndian32(header + 22));
+    }
+    return true;
+}
+
+// The formats the game's image folders are searched for.
+enum class Format { kNone, kPng, kJpeg, kTga, kBmp };
+
+bool StartsWith(SDL_RWops* file, const char* signature, size_t length) {
+    uint8_t start[8];
+    return length <= sizeof start && ReadAt(file, 0, start, length) &&
+           std::memcmp(start, signature, length) == 0;
+}
+
+// A file is what its first bytes say, whatever its name, and each format goes
+// to its own decoder: no decoder guesses, so content of any other kind (a
+// damaged GIF under a shipped name, say) reaches none. TGA has no signature,
+// so it is known by its name.
 Format FormatOf(SDL_RWops* file, const std::string& path) {
-    if (IMG_isPNG(file)) return Format::kPng;
-    if (IMG_isJPG(file)) return Format::kJpeg;
-    if (IMG_isGIF(file)) return Format::kGif;
+    if (StartsWith(file, "\x89PNG\r\n\x1a\n", 8)) return Format::kPng;
+    if (StartsWith(file, "\xFF\xD8\xFF", 3)) return Format::kJpeg;
+    if (StartsWith(file, "BM", 2)) return Format::kBmp;
     if (HasExtension(path, ".tga")) return Format::kTga;
     return Format::kNone;
 }
@@ -199,10 +155,10 @@ bool ReadSize(SDL_RWops* file, Format format, ImageSize& size) {
             return ReadPngSize(file, size);
         case Format::kJpeg:
             return ReadJpegSize(file, size);
-        case Format::kGif:
-            return ReadGifSize(file, size);
         case Format::kTga:
             return ReadTgaSize(file, size);
+        case Format::kBmp:
+            return ReadBmpSize(file, size);
         case Format::kNone:
             break;
     }
@@ -224,16 +180,33 @@ bool HasLoadableSize(SDL_RWops* file, Format format, const std::string& path) {
                                      std::to_string(kMaxImageSide) + " by " +
                                      std::to_string(kMaxImageSide) + " are loaded");
     }
-    if (format == Format::kGif && !IsWellFormedGif(file)) {
-        return RefuseImage(path, "is a damaged GIF");
-    }
     return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
+}
+
+SDL_Surface* DecodeAs(Format format, SDL_RWops* file) {
+    switch (format) {
+        case Format::kPng:
+            return IMG_LoadPNG_RW(file);
+        case Format::kJpeg:
+            return IMG_LoadJPG_RW(file);
+        case Format::kTga:
+            return IMG_LoadTGA_RW(file);
+        case Format::kBmp:
+            return IMG_LoadBMP_RW(file);
+        case Format::kNone:
+            break;
+    }
+    return nullptr;
 }
 
 SDL_Surface* Decode(SDL_RWops* file, const std::string& path) {
     Format format = FormatOf(file, path);
-    if (format == Format::kNone || !HasLoadableSize(file, format, path)) return nullptr;
-    return format == Format::kTga ? IMG_LoadTGA_RW(file) : IMG_Load_RW(file, 0);
+    if (format == Format::kNone) {
+        RefuseImage(path, "is not a PNG, JPEG, TGA or BMP file");
+        return nullptr;
+    }
+    if (!HasLoadableSize(file, format, path)) return nullptr;
+    return DecodeAs(format, file);
 }
 
 // SDL_image keeps unguarded state of its own (which decoders it has set up)

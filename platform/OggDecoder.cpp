@@ -67,6 +67,26 @@ bool ReadPcm(OggVorbis_File& file, const vorbis_info& format, std::vector<uint8_
 
 }  // namespace
 
+// Tremor loses a list of four bytes of its own when a seekable stream holds a
+// later link whose headers are damaged: the list of that link's serial
+// numbers, made while the open searches the file for its links, is not freed
+// when the link's headers fail to read. No call of ours owns it (a failed
+// open clears what it made, ov_clear clears a good one), so the leak check is
+// told to pass over what the library leaks by itself. Its frames have no
+// names to match, so the library's name is what is given.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORBALO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBALO_LEAK_CHECK 1
+#endif
+#endif
+#ifdef ORBALO_LEAK_CHECK
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvorbisidec.so\n";
+}
+#endif
+
 bool DecodeOgg(const std::string& bytes, AudioClip& clip) {
     MemorySource source{&bytes, 0};
     ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};

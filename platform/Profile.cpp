@@ -220,11 +220,13 @@ bool HoldsLineBreak(const std::string& text) {
 }
 
 // What a write would make of the file's lines: a line break in a name or value
-// starts lines of its own, an equals sign ends the key early, and a key
-// starting with "[" reads as a section. Each would change other values.
+// starts lines of its own, a "]" ends the section name early, an equals sign
+// ends the key early, and a key starting with "[" reads as a section. Each
+// would change other values.
 const char* WhyUnsafe(const std::string& section, const std::string& key,
                       const std::string& value) {
     if (HoldsLineBreak(section)) return "its section name holds a line break";
+    if (section.find(']') != std::string::npos) return "its section name holds \"]\"";
     if (HoldsLineBreak(key)) return "its key holds a line break";
     if (key.find('=') != std::string::npos) return "its key holds \"=\"";
     if (Trim(key).compare(0, 1, "[") == 0) return "its key starts with \"[\"";

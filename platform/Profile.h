@@ -26,7 +26,7 @@ size_t GetPrivateProfileString(const char* section, const char* key, const char*
 // False, with the file left as it was, when it exists but cannot be read or
 // the new version cannot be written, and (reported) when the write would
 // change other values of the file: a section, key or value holding a line
-// break, a key holding "=" or starting with "[".
+// break, a section name holding "]", a key holding "=" or starting with "[".
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& file);
 

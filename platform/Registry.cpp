@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Diagnostics.h"
 #include "platform/Profile.h"
 
 namespace Sexy {
@@ -34,10 +35,17 @@ std::string RegistryFile(const std::string& product) {
     return ConfigHome() + "/" + product + "/registry.ini";
 }
 
+// A value that cannot be saved (a folder in the file's place, a read-only or
+// full disk) is told as the game's own failed saves are.
 bool RegistryWriteDword(const std::string& product, const std::string& name, uint32_t value) {
     MakeFolder(ConfigHome() + "/" + product);
-    return WritePrivateProfileString(kSection, name.c_str(), std::to_string(value).c_str(),
-                                     RegistryFile(product));
+    std::string file = RegistryFile(product);
+    if (WritePrivateProfileString(kSection, name.c_str(), std::to_string(value).c_str(), file)) {
+        return true;
+    }
+    ReportDiagnostic(std::string("Saving [") + kSection + "] " + name + " to '" + file +
+                     "' ... FAILED");
+    return false;
 }
 
 bool RegistryReadDword(const std::string& product, const std::string& name, uint32_t& value) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/AudioSystem.h"
 #include "platform/Bass.h"
+#include "platform/Diagnostics.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
@@ -80,13 +82,21 @@ std::vector<char> LatinBytes(const char* utf8) {
     return bytes;
 }
 
+// What the machine refuses at start-up is told on the console and in the log,
+// where a player who started the game from a desktop finds it.
+void ReportStartFailure(const std::string& what) {
+    std::string line = what + ": " + SDL_GetError();
+    std::fprintf(stderr, "Orbalo: %s\n", line.c_str());
+    ReportDiagnostic(line);
+}
+
 // The real sound and music when an audio device opens; on a machine without
 // sound the silent ones stay and the game runs on without sound.
 void StartAudio(SoundManager*& soundManager, MusicInterface*& musicInterface) {
     LoadBass();
     if (!OpenAudioSystem()) {
         SetBassErrorCode(BASS_ERROR_INIT);
-        std::fprintf(stderr, "Orbalo: no audio device, the game runs silent: %s\n", SDL_GetError());
+        ReportStartFailure("no audio device, the game runs silent");
         return;
     }
     delete musicInterface;
@@ -124,14 +134,14 @@ void SexyAppBase::Init() {
     ProbeOpenGLRenderer();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "Orbalo: cannot start the video system: %s\n", SDL_GetError());
+        ReportStartFailure("cannot start the video system");
         std::exit(1);
     }
     mInitialized = true;
     mRenderTarget = std::make_unique<RenderTarget>();
     if (!mRenderTarget->Open(mTitle, mWidth, mHeight, screenMode != 0, want3D != 0) &&
         !mRenderTarget->Open(mTitle, mWidth, mHeight, false, false)) {
-        std::fprintf(stderr, "Orbalo: cannot open the window: %s\n", SDL_GetError());
+        ReportStartFailure("cannot open the window");
         std::exit(1);
     }
     mIsWindowed = !mRenderTarget->IsFullScreen();

@@ -906,12 +906,14 @@ def check_config(game):
         if abs(float(opts.get(k, "-1")) - 0.75) > 1e-6:
             fail("config.ini: [OPTIONS] %s should be 0.75" % k)
     gp = dict(c.get("gameplay", []))
+    # The shipped values. DeviceFlyAway takes the paddle out of the field in
+    # about two seconds after a level; a config.ini without it gets 0.03.
     defaults = {"MinBallSpeed": 0.1, "MaxBallSpeed": 1.2, "EasyStartBallSpeed": 0.2,
                 "NormalStartBallSpeed": 0.4, "HardStartBallSpeed": 0.6, "DBallSpeed": 0.01,
                 "DBallRotationAngle": 0.06, "DRobotRotationAngle": 0.06, "ExplosionDelay": 0.1,
                 "SlowBonus": 10, "FastBonus": 10, "BulletPeriod": 0.1, "BulletSpeed": 0.1,
                 "BonusSpeed": 0.4, "BrickParticlesSpeed": 0.75, "PrepareLevel": 0.07,
-                "DeviceFly": 0.03, "DeviceFlyAway": 0.03, "Intermission": 2.0,
+                "DeviceFly": 0.03, "DeviceFlyAway": 0.5, "Intermission": 2.0,
                 "DeviceAngle": 9, "DDeviceAngle": 32, "LogDelay": 0.01}
     for k, v in defaults.items():
         if k not in gp or abs(float(gp[k]) - v) > 1e-9:

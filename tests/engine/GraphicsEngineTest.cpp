@@ -1,6 +1,9 @@
 // The engine's drawing: the client size, the texture table and the draws that sprites become.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/Log.h"
 #include "platform/Clock.h"
+#include "platform/Diagnostics.h"
 #include "platform/Image.h"
 #include "platform/SexyAppBase.h"
 #include "support/HeadlessApp.h"
@@ -243,7 +247,7 @@ TEST_F(GraphicsEngineTest, AnimatedSpriteFramesByPhaseAndByClock) {
     DrawAnimatedSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0x200, 4, 4, 0.5f, kNoTint);
     DrawAnimatedSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0x200 | 8, 4, 4, 0.5f, kNoTint);
     EXPECT_TRUE(Calls().empty());
-    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 2u) << "a missing sheet is told";
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 1u) << "a missing sheet is told";
 }
 
 TEST_F(GraphicsEngineTest, GaugeFromTheLeftAtNativeSize) {
@@ -300,7 +304,19 @@ TEST_F(GraphicsEngineTest, GaugeDrawsWhatItHasAndTellsWhatIsMissing) {
     mRecorder.Clear();
     EXPECT_EQ(DrawGauge(nullptr, nullptr, 0.5f, 0.5f, 0.25f, 0.2f, 25, 6), E_FAIL);
     EXPECT_TRUE(Calls().empty());
-    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 4u);
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 1u);
+}
+
+// A missing image is drawn at every frame: its line is written once, so that
+// a game without its images cannot fill the disk; a new table tells it anew.
+TEST_F(GraphicsEngineTest, AMissingImageIsToldOnce) {
+    for (int frame = 0; frame < 500; ++frame) {
+        EXPECT_EQ(DrawSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 0, 0), E_FAIL);
+    }
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 1u);
+    DeleteAllTexturesMIPMAP();
+    DrawSprite(nullptr, 0.5f, 0.5f, 0.1f, 0.1f, 0, 0, 1, 1, kNoTint, 0, 0);
+    EXPECT_EQ(CountOf(Log(), "DrawSprite(): pTexture == NULL\n"), 2u);
 }
 
 TEST_F(GraphicsEngineTest, GetTextureLoadsOnceAndFindsByExactName) {
@@ -341,6 +357,67 @@ TEST_F(GraphicsEngineTest, AMissingFileIsLoggedOnceAndLoadsWhenItComes) {
     ASSERT_TRUE(test_images::WritePng("Graphics/missing.png", 4, 4, 0xFF00FF00));
     EXPECT_NE(GetTexture("Graphics\\missing.png"), nullptr) << "it is still tried";
     EXPECT_EQ(GraphicsEngine.GetTextureCount(), 1u);
+}
+
+namespace {
+
+// Sets a file's modification time, seconds after the start of 2000.
+void SetFileTime(const std::string& path, int seconds) {
+    struct timespec times[2] = {{946684800 + seconds, 0}, {946684800 + seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// The image loader's lines, one for each file it refused to decode.
+std::string refusals;
+
+void CaptureRefusal(const char* line) {
+    refusals += line;
+    refusals += "\n";
+}
+
+}  // namespace
+
+// A damaged image asked for at every frame is decoded once, and again only
+// when its file has changed: its size or its time.
+TEST_F(GraphicsEngineTest, ADamagedImageIsReadAgainOnlyWhenItsFileChanged) {
+    const std::string gif = "GIF89a-not-an-image-the-game-reads";
+    const std::string refused = "Image refused: 'Graphics/back.png'";
+    const std::string failed = " : Loading image: 'Graphics\\back.png' ... FAILED\n";
+    refusals.clear();
+    Sexy::SetDiagnosticSink(CaptureRefusal);
+    WriteTextFile("Graphics/back.png", gif);
+    SetFileTime("Graphics/back.png", 0);
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_EQ(GetTexture("Graphics\\back.png"), nullptr);
+    }
+    LoadTexture("Graphics\\", "back.png");
+    EXPECT_EQ(CountOf(refusals, refused), 1u) << "decoded once";
+    EXPECT_EQ(CountOf(Log(), failed), 1u);
+
+    struct Case {
+        const char* change;
+        std::string content;
+        int time;
+        size_t reads;
+    } cases[] = {
+        {"the same file written again at the same time", gif, 0, 1},
+        {"another time", gif, 1, 2},
+        {"another size", gif + "x", 1, 3},
+    };
+    for (const Case& c : cases) {
+        WriteTextFile("Graphics/back.png", c.content);
+        SetFileTime("Graphics/back.png", c.time);
+        for (int frame = 0; frame < 10; ++frame) GetTexture("Graphics\\back.png");
+        EXPECT_EQ(CountOf(refusals, refused), c.reads) << c.change;
+        EXPECT_EQ(CountOf(Log(), failed), c.reads) << c.change;
+    }
+
+    std::filesystem::remove("Graphics/back.png");
+    ASSERT_TRUE(test_images::WritePng("Graphics/back.png", 4, 4, 0xFF00FF00));
+    SetFileTime("Graphics/back.png", 1);
+    EXPECT_NE(GetTexture("Graphics\\back.png"), nullptr) << "a mended file loads";
+    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 1u);
+    Sexy::SetDiagnosticSink(nullptr);
 }
 
 TEST_F(GraphicsEngineTest, FullTableRefusesNewNamesAndStillFindsOldOnes) {
@@ -412,25 +489,29 @@ TEST_F(GraphicsEngineTest, LoadNextImageTakesTheMasksInOrder) {
     test_images::WriteBmp("Graphics/a.bmp", 2, 2, 0xFFFFFFFF);
     test_images::WriteJpg("Graphics/b.jpg", 2, 2, 0xFFFFFFFF);
     test_images::WritePng("Graphics/c.png", 2, 2, 0xFFFFFFFF);
+    WriteTextFile("Graphics/d.tga", "damaged");
     EXPECT_TRUE(LoadNextImage("Graphics\\", 1));
     EXPECT_TRUE(LoadNextImage("Graphics\\", 2));
     EXPECT_TRUE(LoadNextImage("Graphics\\", 2)) << "a file that fails to load still counts";
+    EXPECT_TRUE(LoadNextImage("Graphics\\", 2));
     EXPECT_FALSE(LoadNextImage("Graphics\\", 2));
     EXPECT_FALSE(LoadNextImage("Graphics\\", 2));
 
     std::string log = Log();
     size_t png = log.find("'Graphics\\c.png' ... OK (1 loaded)");
     size_t jpg = log.find("'Graphics\\b.jpg' ... OK (2 loaded)");
-    size_t bmp = log.find("'Graphics\\a.bmp' ... FAILED");
+    size_t tga = log.find("'Graphics\\d.tga' ... FAILED");
+    size_t bmp = log.find("'Graphics\\a.bmp' ... OK (3 loaded)");
     EXPECT_NE(png, std::string::npos) << log;
     EXPECT_LT(png, jpg);
-    EXPECT_LT(jpg, bmp);
+    EXPECT_LT(jpg, tga);
+    EXPECT_LT(tga, bmp);
     EXPECT_NE(bmp, std::string::npos);
-    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 2u);
+    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 3u);
 
     // A new flag-1 call lists the folder afresh.
     EXPECT_TRUE(LoadNextImage("Graphics\\", 1));
-    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 2u);
+    EXPECT_EQ(GraphicsEngine.GetTextureCount(), 3u);
 }
 
 TEST_F(GraphicsEngineTest, BrightnessIsWrittenWhenMissingOnly) {

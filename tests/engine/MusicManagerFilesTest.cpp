@@ -21,6 +21,9 @@ TEST(MusicManagerFiles, DamagedFilesLogFailedAndTheRestLoad) {
     WriteTextFile("Sound/scrambled.wav", scrambled);
     WriteTextFile("Sound/noise.ogg", std::string(3000, '\x5a'));
     WriteTextFile("Sound/empty.ogg", "");
+    // A stream whose second link is damaged, on which Tremor loses a few bytes.
+    WriteTextFile("Sound/link.ogg", ReadTextFile(std::string(ORBALO_SOURCE_DIR) +
+                                                 "/tests/fuzz/corpus/Ogg/damaged-leak-1.ogg"));
     bool haveOgg = WriteOggFile("Sound/tone.ogg");
     if (haveOgg) WriteTextFile("Sound/cut.ogg", ReadTextFile("Sound/tone.ogg").substr(0, 60));
 
@@ -32,7 +35,7 @@ TEST(MusicManagerFiles, DamagedFilesLogFailedAndTheRestLoad) {
     LoadSounds("Sound\\");
 
     std::string log = ReadTextFile("app.log");
-    for (const char* bad : {"cut.wav", "scrambled.wav", "noise.ogg", "empty.ogg"}) {
+    for (const char* bad : {"cut.wav", "scrambled.wav", "noise.ogg", "empty.ogg", "link.ogg"}) {
         EXPECT_NE(log.find(std::string("Loading sound: 'Sound\\") + bad + "' ... FAILED"),
                   std::string::npos)
             << bad;

@@ -1,10 +1,10 @@
 // Reads and edits arbitrary profile files ("config.ini" and the others). The
 // input is a section, a key and a value, each ended by a NUL byte, and then
 // the file. Whatever the file holds, reading must not crash; a write that
-// would make lines of its own (a line break anywhere, a key with an equals
-// sign or starting with "[") must be refused and leave the file as it was;
-// every other write must succeed, read back as written when a line can carry
-// it, and leave every other value of the file as it was.
+// would make lines of its own (a line break anywhere, a section name with a
+// "]", a key with an equals sign or starting with "[") must be refused and leave the file as it
+// was; every other write must succeed, read back as written when a line can carry it, and leave
+// every other value of the file as it was.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -51,8 +51,8 @@ bool IsOneTrimmedLine(const std::string& text) {
 }
 
 bool IsSafeWrite(const std::string& section, const std::string& key, const std::string& value) {
-    return !HoldsLineBreak(section + key + value) && key.find('=') == std::string::npos &&
-           fuzz::Trim(key).compare(0, 1, "[") != 0;
+    return !HoldsLineBreak(section + key + value) && section.find(']') == std::string::npos &&
+           key.find('=') == std::string::npos && fuzz::Trim(key).compare(0, 1, "[") != 0;
 }
 
 std::string FileText() {

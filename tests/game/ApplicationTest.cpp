@@ -1,10 +1,14 @@
 // The application: its first start, screen options, log and loading, and the board widget.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "engine/GraphicsEngine.h"
 #include "game/Application.h"
 #include "game/ApplicationMode.h"
 #include "game/BoardWidget.h"
@@ -14,6 +18,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/Registry.h"
 #include "platform/RenderTarget.h"
+#include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
@@ -171,4 +176,123 @@ TEST(SetApplicationMode, LogsEachModeByItsName) {
     }
     EXPECT_EQ(CurrentApplicationMode, CREDITS);
     EXPECT_EQ(PreviousApplicationMode, CLEAR_CONFIRMATION);
+}
+
+namespace {
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The two bytes of the main menu's background image: a 47-byte GIF whose
+// image lies past its screen, and the first half of a big PNG.
+std::vector<uint8_t> DamagedGif() {
+    return {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x32, 0x00, 0x01, 0x00, 0x80, 0x00,
+            0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00,
+            0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x01, 0x00,
+            0x00, 0x02, 0x02, 0x01, 0x00, 0x03, 0xe8, 0xbe, 0x09, 0x00, 0x3b};
+}
+
+std::vector<uint8_t> TruncatedPng() {
+    std::vector<uint32_t> noise(600 * 600);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | (i * 2654435761u >> 8);
+    test_images::WritePng("whole.png", 600, 600, noise);
+    std::string png = ReadTextFile("whole.png");
+    return std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2);
+}
+
+}  // namespace
+
+// A damaged background under the shipped name: the menu comes up without it,
+// the file is read once however many frames draw it, and once mended it shows.
+TEST_F(Application, ADamagedMenuBackgroundIsReadOnceAndAgainWhenMended) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"a damaged GIF", DamagedGif()},
+        {"a truncated PNG", TruncatedPng()},
+    };
+    const std::string failed = "Loading image: 'Graphics\\menuback.jpg' ... FAILED\n";
+    CopyGameData();
+    for (const Case& c : cases) {
+        std::string shipped = ReadTextFile("Graphics/menuback.jpg");
+        test_images::WriteBytes("Graphics/menuback.jpg", c.bytes);
+        GameDriver game;
+        // The PNG decoder says what it found on the console at every decode.
+        testing::internal::CaptureStderr();
+        bool started = game.Start();
+        game.Step(60);
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(started) << c.what;
+        EXPECT_EQ(CurrentApplicationMode, MENU);
+        EXPECT_EQ(CountOf(ReadTextFile("app.log"), failed), 1u) << c.what;
+        EXPECT_LE(CountOf(said, "libpng error"), 1u) << said;
+        EXPECT_EQ(GetTexture("Graphics\\menuback.jpg"), nullptr);
+
+        WriteTextFile("Graphics/menuback.jpg", shipped);
+        game.Step();
+        EXPECT_NE(GetTexture("Graphics\\menuback.jpg"), nullptr) << c.what;
+        EXPECT_NE(ReadTextFile("app.log").find("Loading image: 'Graphics\\menuback.jpg' ... OK"),
+                  std::string::npos)
+            << c.what;
+        game.Stop();
+    }
+}
+
+// The framework takes any value but 0 as on; it is given the 1 or 0 it reads.
+TEST_F(Application, FrameworkSwitchesAreStoredAsOneOrZero) {
+    struct Case {
+        const char* fullScreen;
+        const char* hardware3D;
+        uint32_t screenMode, is3D;
+    } cases[] = {
+        {"0", "-7", 0, 1},
+        {"5", "0", 1, 0},
+        {"-2147483648", "2147483647", 1, 1},
+    };
+    for (const Case& c : cases) {
+        WriteTextFile("config.ini",
+                      std::string("[LANGUAGE]\nName=ENGLISH\n[OPTIONS]\nbtnFullScreen=") +
+                          c.fullScreen + "\nbtn3DHardware=" + c.hardware3D + "\n");
+        StartApp();
+        StopApp();
+        uint32_t screenMode = 9, is3D = 9;
+        ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "ScreenMode", screenMode));
+        ASSERT_TRUE(Sexy::RegistryReadDword("Orbalo", "Is3D", is3D));
+        EXPECT_EQ(screenMode, c.screenMode) << c.fullScreen;
+        EXPECT_EQ(is3D, c.is3D) << c.hardware3D;
+    }
+}
+
+// A registry that cannot be written (here a folder in its file's place) is
+// told in the log, and the game starts all the same.
+TEST_F(Application, ARegistryThatCannotBeWrittenIsLogged) {
+    std::string registry = Sexy::RegistryFile("Orbalo");
+    std::filesystem::create_directories(registry);
+    StartApp();
+    EXPECT_EQ(CurrentApplicationMode, MENU);
+    std::string log = ReadTextFile("app.log");
+    for (const char* name : {"ScreenMode", "Is3D"}) {
+        EXPECT_NE(log.find(std::string(" : Saving [Registry] ") + name + " to '" + registry +
+                           "' ... FAILED\n"),
+                  std::string::npos)
+            << log;
+    }
+}
+
+TEST_F(Application, NoAudioDeviceIsLogged) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    StartApp();
+    StopApp();
+    testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    EXPECT_NE(ReadTextFile("app.log").find(" : no audio device, the game runs silent: "),
+              std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -53,7 +54,41 @@ int RunGameUntil(const std::string& awaited, std::chrono::seconds limit) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Starts the game and waits for it to end by itself; a game still running at
+// the limit is ended with SIGKILL.
+int RunGameToItsEnd(std::chrono::seconds limit) {
+    std::string program = MakeGameCopy();
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace
+
+// Started from a desktop, the game has no console: why it cannot start is in
+// its log.
+TEST(GameProcess, AVideoSystemThatCannotStartIsLogged) {
+    ASSERT_TRUE(std::filesystem::exists(GameFolder() + "/orbalo"));
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string previous = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    int code = RunGameToItsEnd(std::chrono::seconds(60));
+    setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    EXPECT_EQ(code, 1);
+    std::string log = ReadTextFile("app.log");
+    EXPECT_NE(log.find(" : cannot start the video system: "), std::string::npos) << log;
+}
 
 TEST(GameProcess, EndedBySigtermWritesTheWholeSessionLog) {
     ASSERT_TRUE(std::filesystem::exists(GameFolder() + "/orbalo"));

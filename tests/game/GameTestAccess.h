@@ -1,5 +1,5 @@
 #pragma once
-// The game object's run-long clocks of the level flow and the scene, for the tests.
+// The game object's run-long clocks of the level flow and the scene, and its serve, for the tests.
 #include <cstdint>
 
 #include "game/Game.h"
@@ -12,5 +12,6 @@ struct CGameTestAccess {
     static float gameCompleteClock(const CGame& game) { return game.gameCompleteClock; }
     // The key typed last during play.
     static int32_t lastKeyTyped(const CGame& game) { return game.keyWindow[3]; }
+    // A serve as the play update makes one.
     static void serveBall(CGame& game) { game.serveBall(); }
 };

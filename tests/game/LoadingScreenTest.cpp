@@ -20,8 +20,8 @@ namespace {
 using Sexy::RecordingGraphics;
 using Sexy::Rect;
 
-// A small game folder: five files in the image folders (one a bitmap that
-// cannot be read), the loading bar, the font and its language keys.
+// A small game folder: five files in the image folders (one a damaged bitmap
+// that cannot be read), the loading bar, the font and its language keys.
 void WriteGameData() {
     WriteTextFile("config.ini", "[LANGUAGE]\nName=ENGLISH\n[OPTIONS]\nbtnFullScreen=0\n");
     WriteTextFile("language.ini",
@@ -30,7 +30,7 @@ void WriteGameData() {
     test_images::WritePng("Graphics/cursor.png", 16, 16, 0xFFFFFFFF);
     test_images::WritePng("Graphics/menuback.png", 8, 8, 0xFF000080);
     test_images::WriteJpg("Graphics/Mission1/back1.jpg", 8, 8, 0xFF008000);
-    test_images::WriteBmp("Graphics/Mission2/old.bmp", 8, 8, 0xFF800000);
+    WriteTextFile("Graphics/Mission2/old.bmp", "BM, but nothing more");
     test_images::WritePng("Graphics/Mission3/brick.png", 36, 20, 0xFFFF0000);
     test_images::WritePng("English/loading_empty.png", 200, 40, 0xFF404040);
     test_images::WritePng("English/loading_full.png", 200, 40, 0xFFFFFFFF);

@@ -9,8 +9,8 @@
 //
 // The guided player reads the board only to decide where to move the pointer,
 // as a player looks at the screen; everything it does reaches the game as
-// input. The run over every shipped level is long: it runs only with
-// ORBALO_ALL_LEVELS=1 and prints its table.
+// input. Every shipped level is a test of its own, which writes its row of
+// the table of frames played and lives lost under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/MusicManager.h"
@@ -37,13 +39,12 @@
 #include "game/objects/paddle/DevicePart.h"
 #include "platform/KeyCodes.h"
 #include "support/GameDriver.h"
+#include "support/GuidedPlayer.h"
 #include "support/RecordingSounds.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = GameDriver::kRefreshRate;
-// Board units a bonus falls per second with the shipped settings.
-constexpr float kBonusFall = 20.0f;
 
 // What the trace counts by the sounds the game plays.
 const std::map<std::string, std::string> kCountedSounds = {
@@ -137,6 +138,31 @@ void CompareWithCommittedTrace(const std::string& name, const std::string& text)
     EXPECT_EQ(text, expected.str()) << "the play of " << name << " changed; trace:\n" << text;
 }
 
+// The bricks left on the board in the level grid, top row first: '#' for an
+// unbreakable brick, 'o' for one still to break, 'r' for a robot.
+std::string BoardPicture(const CGame& game) {
+    constexpr float kCellWidth = 5.61f;
+    constexpr float kCellHeight = 3.42f;
+    constexpr int kColumns = 16;
+    constexpr int kRows = 26;
+    std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+    for (const CTarget* brick : game.bricks) {
+        const int column = static_cast<int>(std::lround((brick->x - 4.51f) / kCellWidth));
+        const int row = static_cast<int>(std::lround(brick->y / kCellHeight));
+        if (column < 0 || column >= kColumns || row < 0 || row >= kRows) continue;
+        char mark = 'r';
+        if (dynamic_cast<const CAlwaysBrick*>(brick)) {
+            mark = '#';
+        } else if (dynamic_cast<const CBrick*>(brick)) {
+            mark = 'o';
+        }
+        rows[row][column] = mark;
+    }
+    std::string picture;
+    for (int row = kRows - 1; row >= 0; --row) picture += "  |" + rows[row] + "|\n";
+    return picture;
+}
+
 class PlayHarness : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(driver.Start(sounds)); }
@@ -175,101 +201,26 @@ protected:
         }
     }
 
-    // One frame of the guided player: the pointer moves so that the paddle
-    // comes under the ball that falls first, meeting it off centre so that
-    // it flies towards the bricks that are left; a ball resting on the paddle
-    // is launched.
+    // One frame of the guided player: it looks at the board and answers
+    // with a pointer move or a tap of Space.
     void GuidedFrame() {
         CGame& g = game();
-        if (CurrentApplicationMode != GAME || !g.device) {
+        if (CurrentApplicationMode != GAME || !g.device || g.GameMode != PLAY) {
             Step();
             return;
         }
-        if (g.GameMode == PLAY && g.anyBallHeld() && driver.Steps() % 20 == 0) {
-            Tap(Sexy::KEYCODE_SPACE);
-            return;
+        const GuidedPlayer::Move move = player.Decide(g, driver.Steps());
+        if (move.launch) {
+            // A tap in every third of a second, as the game reads the keys
+            // only every half second after a press.
+            if (driver.Steps() % 20 == 0) {
+                Tap(Sexy::KEYCODE_SPACE);
+                return;
+            }
+        } else {
+            SteerTowards(move.paddleX);
         }
-        if (g.GameMode == PLAY) SteerTowards(TargetX(g));
         Step();
-    }
-
-    float TargetX(const CGame& g) {
-        const CBall* first = nullptr;
-        float firstTime = 1e9f;
-        const float paddleY = g.device->top->y + 1.6f + 1.2f;
-        for (CGameObject* object : g.balls) {
-            const auto* ball = static_cast<const CBall*>(object);
-            if (ball->leaving || ball->held) continue;
-            const float time = SecondsToPaddle(*ball, paddleY);
-            if (time < firstTime) {
-                firstTime = time;
-                first = ball;
-            }
-        }
-        // A bonus that reaches the paddle well before the ball is caught first.
-        for (const CGameObject* bonus : g.bonuses) {
-            const float bonusTime = (bonus->y - paddleY) / kBonusFall;
-            if (bonus->y > paddleY - 3.0f && bonusTime + 0.3f < firstTime) {
-                mLockedTarget.reset();
-                return std::clamp(bonus->x, FieldBorders[0] + 2.1f, FieldBorders[2] - 2.1f);
-            }
-        }
-        if (!first) return g.device->top->x;
-        // Close to the paddle the place is kept: a paddle that jumps at the
-        // last moment would meet the ball with its side.
-        if (first->y < paddleY + 8.0f && mLockedTarget) return *mLockedTarget;
-        const float landingX = LandingX(*first, paddleY);
-        // The paddle stops 2 units inside the walls.
-        const float target = std::clamp(landingX - AimOffset(g, landingX, paddleY),
-                                        FieldBorders[0] + 2.1f, FieldBorders[2] - 2.1f);
-        mLockedTarget = target;
-        return target;
-    }
-
-    // Seconds until the ball comes down to the paddle's height; a rising ball
-    // counts the way up and down again.
-    static float SecondsToPaddle(const CBall& ball, float paddleY) {
-        const float perSecond = ball.speedFunctor.speed / 0.01f;
-        const float steep = std::fabs(ball.slope) / std::sqrt(ball.slope * ball.slope + 1.0f);
-        const float up = std::max(0.01f, perSecond * steep);
-        const bool rising = ball.slope * static_cast<float>(ball.direction) > 0.0f;
-        const float height = std::max(0.0f, ball.y - paddleY);
-        if (!rising) return height / up;
-        return (2.0f * (FieldBorders[1] - ball.y) + height) / up;
-    }
-
-    // Where the ball's line meets the paddle's height, folded between the walls.
-    static float LandingX(const CBall& ball, float paddleY) {
-        if (std::fabs(ball.slope) < 0.05f || ball.y < paddleY) return ball.x;
-        const float left = FieldBorders[0];
-        const float right = FieldBorders[2];
-        float x = (paddleY - ball.intercept) / ball.slope;
-        const float width = right - left;
-        float folded = std::fmod(x - left, 2.0f * width);
-        if (folded < 0.0f) folded += 2.0f * width;
-        x = folded <= width ? left + folded : right - (folded - width);
-        return x;
-    }
-
-    // The paddle sends the ball off with the slope 7.5 / d, d being where
-    // the ball meets it from its centre: the offset that sends the ball
-    // straight at a brick still to break. The brick aimed at changes every
-    // ten seconds, so that no brick stays out of reach for long.
-    float AimOffset(const CGame& g, float landingX, float paddleY) const {
-        std::vector<const CTarget*> targets;
-        for (const CTarget* brick : g.bricks) {
-            if (!dynamic_cast<const CBrick*>(brick) || dynamic_cast<const CAlwaysBrick*>(brick)) {
-                continue;
-            }
-            targets.push_back(brick);
-        }
-        if (targets.empty()) return 0.0f;
-        const CTarget* target =
-            targets[(driver.Steps() / (10 * kFramesPerSecond)) % targets.size()];
-        const float dx = target->x - landingX;
-        const float dy = std::max(1.0f, target->y - paddleY);
-        const float reach = g.device->width * 0.5f - 0.8f;
-        return std::clamp(7.5f * dx / dy, -reach, reach);
     }
 
     void SteerTowards(float targetX) {
@@ -280,17 +231,21 @@ protected:
     }
 
     // Plays the current level with the guided player until it is left.
-    // Returns true when the level was cleared (the next one came).
+    // Returns true when the level was cleared (the next one came, or the
+    // game was complete).
     bool PlayLevelGuided(int maxFrames) {
         const int32_t mission = game().missionNumber;
         const int32_t level = game().levelNumber;
-        for (int i = 0; i < maxFrames; ++i) {
+        const uint64_t start = driver.Steps();
+        while (driver.Steps() - start < static_cast<uint64_t>(maxFrames)) {
             if (CurrentApplicationMode != GAME && CurrentApplicationMode != GAME_PAUSE) {
                 return false;
             }
             if (game().levelNumber != level || game().missionNumber != mission) {
                 return CurrentApplicationMode == GAME;
             }
+            // After the last level the game is complete instead.
+            if (game().GameMode == GAME_COMPLETE) return true;
             GuidedFrame();
         }
         return false;
@@ -325,7 +280,7 @@ protected:
         return counts;
     }
 
-    std::optional<float> mLockedTarget;
+    GuidedPlayer player;
     RecordingSounds* sounds = new RecordingSounds;  // owned by the game
     GameDriver driver;
     Trace trace;
@@ -376,35 +331,112 @@ TEST_F(PlayHarness, GuidedPlayerThroughALevelWithRobotsAndBonuses) {
     CompareWithCommittedTrace("guided-robots-and-bonuses", trace.Text());
 }
 
-// Every shipped level with the guided player, 10 minutes of game time each:
-// cleared or not, lives lost and frames played. A game that ends is begun
-// anew from the map and taken to the next level with the end-the-level keys.
-// Long; not part of the tests that CI runs.
-TEST_F(PlayHarness, GuidedPlayerOverEveryShippedLevel) {
-    if (!std::getenv("ORBALO_ALL_LEVELS")) GTEST_SKIP() << "set ORBALO_ALL_LEVELS=1 to run";
-    int cleared = 0;
-    int livesLost = 0;
-    uint64_t frames = 0;
-    std::ostringstream table;
-    for (int mission = 1; mission <= 3; ++mission) {
-        for (int level = 1; level <= 30; ++level) {
-            ASSERT_TRUE(ReachLevel(mission, level)) << "m" << mission << " l" << level;
-            // A fresh stock of lives for every level, typed in as a player may.
-            while (game().lives < 7) driver.Type("GRUM");
-            const int32_t livesBefore = game().lives;
-            const uint64_t start = driver.Steps();
-            const bool done = PlayLevelGuided(10 * 60 * kFramesPerSecond);
-            const int lost = std::max(0, livesBefore - game().lives);
-            table << "m" << mission << " l" << level << (done ? " cleared" : " NOT cleared")
-                  << " lives lost " << lost << " frames " << driver.Steps() - start << "\n";
-            cleared += done ? 1 : 0;
-            livesLost += lost;
-            frames += driver.Steps() - start;
-        }
+// After the last brick the shipped settings take the paddle up and away in a
+// few seconds; the leave's sounds come in their order, then the next level
+// is prepared.
+TEST_F(PlayHarness, ACompletedLevelIsLeftInAFewSecondsThenTheNextIsPrepared) {
+    StartStage("btnEasy", "btnStage1");
+    const uint64_t limit = 10 * 60 * kFramesPerSecond;
+    while (BricksLeft > 0 && driver.Steps() < limit && CurrentApplicationMode == GAME) {
+        GuidedFrame();
     }
-    std::cout << table.str() << "cleared " << cleared << " of 90, lives lost " << livesLost
-              << ", frames " << frames << "\n";
+    ASSERT_EQ(BricksLeft, 0);
+    const uint64_t lastBrick = driver.Steps();
+    std::vector<std::pair<uint64_t, std::string>> heard;
+    size_t seen = sounds->plays.size();
+    uint64_t nextLevel = 0;
+    const uint64_t giveUp = lastBrick + 60 * kFramesPerSecond;
+    while (driver.Steps() < giveUp && !(nextLevel != 0 && game().GameMode == PLAY)) {
+        Step();
+        for (; seen < sounds->plays.size(); ++seen) {
+            heard.emplace_back(driver.Steps(),
+                               BaseName(gMusicManager.GetSoundPath(sounds->plays[seen])));
+        }
+        if (nextLevel == 0 && game().levelNumber == 2) nextLevel = driver.Steps();
+    }
+    ASSERT_NE(nextLevel, 0u) << "the next level never came";
+    auto firstHeard = [&](const std::string& name) {
+        for (const auto& [frame, sound] : heard) {
+            if (sound == name) return frame;
+        }
+        return uint64_t{0};
+    };
+    const uint64_t complete = firstHeard("levelcomplete");
+    const uint64_t prepare = firstHeard("shipprepare");
+    const uint64_t start = firstHeard("shipstart");
+    const uint64_t brickAppears = firstHeard("brickappear");
+    ASSERT_NE(complete, 0u);
+    EXPECT_LE(complete, prepare);
+    EXPECT_LT(prepare, start);
+    EXPECT_LT(start, nextLevel);
+    EXPECT_LT(nextLevel, brickAppears) << "the next level is prepared after the leave";
+    const double leaveSeconds = static_cast<double>(nextLevel - lastBrick) / kFramesPerSecond;
+    EXPECT_GE(leaveSeconds, 3.0);
+    EXPECT_LE(leaveSeconds, 5.0);
 }
+
+// The shipped levels that the guided player cannot clear yet, as mission and
+// level: each waits for its rework, and leaves the list once it is cleared.
+const std::set<std::pair<int, int>> kLevelsStillToRework = {};
+
+// A row of the table of every level's play, written next to the build.
+void WriteLevelRow(int mission, int level, bool cleared, int livesLost, uint64_t frames) {
+    const std::filesystem::path folder = std::filesystem::path(ORBALO_BINARY_DIR) / "level-play";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    char name[32];
+    std::snprintf(name, sizeof name, "m%d-l%02d.txt", mission, level);
+    char row[128];
+    std::snprintf(row, sizeof row, "m%d l%02d  %-11s  frames %6llu  lives lost %2d\n", mission,
+                  level, cleared ? "cleared" : "NOT cleared",
+                  static_cast<unsigned long long>(frames), livesLost);
+    std::ofstream(folder / name, std::ios::binary) << row;
+}
+
+// Every shipped level with the guided player: each is cleared within 10
+// minutes of game time, from a fresh stock of lives. The levels are reached
+// with the end-the-level keys; a game that ends is lost for the level.
+class EveryShippedLevel : public PlayHarness, public testing::WithParamInterface<int> {
+protected:
+    std::string BricksLeftOnTheBoard() {
+        std::ostringstream text;
+        text << BricksLeft << " bricks left:";
+        for (const CTarget* brick : game().bricks) {
+            if (!dynamic_cast<const CBrick*>(brick) || dynamic_cast<const CAlwaysBrick*>(brick)) {
+                continue;
+            }
+            text << " " << brick->modelName << " at (" << brick->x << ", " << brick->y << ")";
+        }
+        return text.str();
+    }
+};
+
+TEST_P(EveryShippedLevel, IsClearedByTheGuidedPlayerWithinTenMinutes) {
+    const int mission = GetParam() / 30 + 1;
+    const int level = GetParam() % 30 + 1;
+    ASSERT_TRUE(ReachLevel(mission, level));
+    while (game().lives < 7) driver.Type("GRUM");
+    const int32_t livesBefore = game().lives;
+    const uint64_t start = driver.Steps();
+    const bool cleared = PlayLevelGuided(10 * 60 * kFramesPerSecond);
+    const std::string left = cleared ? "" : BricksLeftOnTheBoard();
+    const int lost = std::max(0, livesBefore - game().lives);
+    WriteLevelRow(mission, level, cleared, lost, driver.Steps() - start);
+    if (kLevelsStillToRework.count({mission, level})) {
+        EXPECT_FALSE(cleared) << "cleared now: take it off kLevelsStillToRework";
+        if (!cleared) GTEST_SKIP() << "still to rework; " << left;
+        return;
+    }
+    EXPECT_TRUE(cleared) << "m" << mission << " l" << level << " not cleared; " << left;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, EveryShippedLevel, testing::Range(0, 90),
+                         [](const testing::TestParamInfo<int>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "m%d_l%02d", info.param / 30 + 1,
+                                           info.param % 30 + 1);
+                             return std::string(name);
+                         });
 
 // One level with the guided player, for looking into a level it cannot
 // clear: ORBALO_LEVEL=mission,level. Prints the bricks left and where the
@@ -421,6 +453,7 @@ TEST_F(PlayHarness, GuidedPlayerOnOneLevel) {
     const bool done = PlayLevelGuided(10 * 60 * kFramesPerSecond);
     std::cout << "m" << mission << " l" << level << (done ? " cleared" : " NOT cleared") << " in "
               << driver.Steps() << " frames, lives " << game().lives << "\n";
+    std::cout << trace.Text() << BoardPicture(game());
     for (const CTarget* brick : game().bricks) {
         std::cout << "  left: " << brick->modelName << " at " << brick->x << ", " << brick->y
                   << " hit points " << brick->hitPoints << "\n";

@@ -35,17 +35,16 @@ void PutBigEndian16(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
     bytes[at + 1] = static_cast<uint8_t>(value);
 }
 
-// The 1 by 1 GIF with a graphic control block before its image, whose
-// descriptor then says width by height.
-std::vector<uint8_t> GifWithExtension(uint8_t width, uint8_t height) {
-    test_images::WriteGif("plain.gif");
-    std::vector<uint8_t> bytes = BytesOf("plain.gif");
-    const std::vector<uint8_t> control = {0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00};
-    bytes.insert(bytes.begin() + 19, control.begin(), control.end());
-    bytes[19 + control.size() + 5] = width;
-    bytes[19 + control.size() + 7] = height;
-    return bytes;
+void PutLittleEndian32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
+
+// A 47-byte GIF whose image lies past its screen: SDL_image's GIF decoder
+// frees a pointer it does not own on it.
+const std::vector<uint8_t> kDamagedGif = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x32, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xff, 0xff, 0xff,
+    0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
+    0x2c, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x01, 0x00, 0x03, 0xe8, 0xbe, 0x09, 0x00, 0x3b};
 
 }  // namespace
 
@@ -55,7 +54,7 @@ TEST(LoadImageFromFile, ReadsTheFourFormatsOfTheGame) {
         {0x80FF0000, 0xFF00FF00, 0x000000FF, 0xFFFFFFFF, 0xFF123456, 0x01020304}));
     ASSERT_TRUE(test_images::WriteJpg("Graphics/b.jpg", 8, 8, 0xFF2080F0));
     test_images::WriteTga("Graphics/c.tga", 2, 3, 0xC0102030);
-    test_images::WriteGif("Graphics/d.gif");
+    ASSERT_TRUE(test_images::WriteBmp("Graphics/d.bmp", 2, 2, 0xFF804020));
 
     auto png = Load("Graphics\\a.png");
     ASSERT_NE(png, nullptr);
@@ -76,10 +75,10 @@ TEST(LoadImageFromFile, ReadsTheFourFormatsOfTheGame) {
     EXPECT_EQ(tga->GetHeight(), 3);
     EXPECT_EQ(tga->GetPixels()[5], 0xC0102030u);
 
-    auto gif = Load("Graphics\\d.gif");
-    ASSERT_NE(gif, nullptr);
-    EXPECT_EQ(gif->GetWidth(), 1);
-    EXPECT_EQ(gif->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
+    auto bmp = Load("Graphics\\d.bmp");
+    ASSERT_NE(bmp, nullptr);
+    EXPECT_EQ(bmp->GetWidth(), 2);
+    EXPECT_EQ(bmp->GetPixels()[3] & 0xFFFFFF, 0x804020u);
 }
 
 TEST(LoadImageFromFile, FindsTheFileWhateverItsLetterCase) {
@@ -88,7 +87,7 @@ TEST(LoadImageFromFile, FindsTheFileWhateverItsLetterCase) {
 }
 
 TEST(LoadImageFromFile, RefusesEverythingElse) {
-    ASSERT_TRUE(test_images::WriteBmp("bitmap.bmp", 2, 2, 0xFFFFFFFF));
+    test_images::WriteGif("pixel.gif");
     ASSERT_TRUE(test_images::WritePng("whole.png", 16, 16, 0xFF00FF00));
     std::string png = ReadTextFile("whole.png");
     WriteTextFile("truncated.png", png.substr(0, png.size() / 2));
@@ -101,7 +100,7 @@ TEST(LoadImageFromFile, RefusesEverythingElse) {
     test_images::WriteTga("nowidth.tga", 0, 1, 0xFF00FF00);
     WriteTextFile("nowidth.tga", ReadTextFile("nowidth.tga") + "\x01\x02");
 
-    for (const char* name : {"bitmap.bmp", "truncated.png", "text.png", "empty.png", "icon.xpm",
+    for (const char* name : {"pixel.gif", "truncated.png", "text.png", "empty.png", "icon.xpm",
                              "folder.png", "missing.png", "", "nowidth.tga"}) {
         EXPECT_EQ(Load(name), nullptr) << name;
     }
@@ -111,7 +110,27 @@ TEST(LoadImageFromFile, TheFormatDecidesNotTheName) {
     ASSERT_TRUE(test_images::WritePng("named.jpg", 2, 2, 0xFF00FF00));
     EXPECT_NE(Load("named.jpg"), nullptr);
     ASSERT_TRUE(test_images::WriteBmp("bitmap.png", 2, 2, 0xFFFFFFFF));
-    EXPECT_EQ(Load("bitmap.png"), nullptr);
+    EXPECT_NE(Load("bitmap.png"), nullptr);
+    ASSERT_TRUE(test_images::WriteJpg("photo.tga", 8, 8, 0xFF2080F0));
+    EXPECT_NE(Load("photo.tga"), nullptr);
+}
+
+// Whatever the name, content that is none of the four formats reaches no
+// decoder, and the log is told what it was.
+TEST(LoadImageFromFile, RefusesGifsUnderAnyName) {
+    test_images::WriteBytes("Graphics/menuback.png", kDamagedGif);
+    test_images::WriteBytes("damaged.gif", kDamagedGif);
+    test_images::WriteGif("pixel.jpg");
+    Sexy::SetDiagnosticSink(Capture);
+    for (const char* name : {"Graphics/menuback.png", "damaged.gif", "pixel.jpg"}) {
+        reported.clear();
+        EXPECT_EQ(Load(name), nullptr) << name;
+        EXPECT_NE(reported.find(std::string("Image refused: '") + name +
+                                "' is not a PNG, JPEG, TGA or BMP file"),
+                  std::string::npos)
+            << reported;
+    }
+    Sexy::SetDiagnosticSink(nullptr);
 }
 
 // The decoders allocate what a header claims before they find out that the
@@ -131,10 +150,18 @@ TEST(LoadImageFromFile, RefusesSizesOfNothingOrTooMuchFromTheHeader) {
     test_images::WriteBytes("tall.jpg", jpg);
 
     test_images::WriteTga("wide.tga", 8193, 1, 0xFF00FF00);
-    test_images::WriteBytes(
-        "huge.gif", {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x38, 0x61, 0x01, 0xff, 0x00, 0x00,
-                     0x00, 0x2c, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00});
-    test_images::WriteBytes("empty.gif", GifWithExtension(0, 1));
+
+    ASSERT_TRUE(test_images::WriteBmp("bitmap.bmp", 2, 2, 0xFFFFFFFF));
+    std::vector<uint8_t> bmp = BytesOf("bitmap.bmp");
+    std::vector<uint8_t> deep = bmp;
+    PutLittleEndian32(deep, 22, static_cast<uint32_t>(-9000));  // rows from the top
+    test_images::WriteBytes("deep.bmp", deep);
+    std::vector<uint8_t> endless = bmp;
+    PutLittleEndian32(endless, 22, 0x80000000u);  // the lowest height there is
+    test_images::WriteBytes("endless.bmp", endless);
+    std::vector<uint8_t> narrow = bmp;
+    PutLittleEndian32(narrow, 18, 0);
+    test_images::WriteBytes("narrow.bmp", narrow);
 
     struct Case {
         const char *name, *why;
@@ -142,8 +169,9 @@ TEST(LoadImageFromFile, RefusesSizesOfNothingOrTooMuchFromTheHeader) {
         {"wide.png", "is 65538 by 2 pixels, at most 8192 by 8192 are loaded"},
         {"tall.jpg", "is 8 by 9000 pixels"},
         {"wide.tga", "is 8193 by 1 pixels"},
-        {"huge.gif", "is 65535 by 65535 pixels"},
-        {"empty.gif", "is 0 by 0 pixels"},
+        {"deep.bmp", "is 2 by 9000 pixels"},
+        {"endless.bmp", "is 2 by 2147483648 pixels"},
+        {"narrow.bmp", "is 0 by 2 pixels"},
     };
     Sexy::SetDiagnosticSink(Capture);
     for (const Case& c : cases) {
@@ -154,30 +182,4 @@ TEST(LoadImageFromFile, RefusesSizesOfNothingOrTooMuchFromTheHeader) {
             << reported;
     }
     Sexy::SetDiagnosticSink(nullptr);
-}
-
-// SDL_image's GIF decoder frees memory it does not own on an image larger
-// than the GIF's screen: such a file, and one cut short, are not decoded.
-TEST(LoadImageFromFile, RefusesDamagedGifs) {
-    test_images::WriteBytes("past-screen.gif", GifWithExtension(2, 1));
-    std::vector<uint8_t> cut = GifWithExtension(1, 1);
-    cut.pop_back();  // the trailer
-    test_images::WriteBytes("cut.gif", cut);
-    Sexy::SetDiagnosticSink(Capture);
-    for (const char* name : {"past-screen.gif", "cut.gif"}) {
-        reported.clear();
-        EXPECT_EQ(Load(name), nullptr) << name;
-        EXPECT_NE(reported.find(std::string("Image refused: '") + name + "' is a damaged GIF"),
-                  std::string::npos)
-            << reported;
-    }
-    Sexy::SetDiagnosticSink(nullptr);
-}
-
-TEST(LoadImageFromFile, FindsTheGifImageBehindItsExtensionBlocks) {
-    test_images::WriteBytes("control.gif", GifWithExtension(1, 1));
-    auto gif = Load("control.gif");
-    ASSERT_NE(gif, nullptr);
-    EXPECT_EQ(gif->GetWidth(), 1);
-    EXPECT_EQ(gif->GetPixels()[0] & 0xFFFFFF, 0xFF0000u);
 }

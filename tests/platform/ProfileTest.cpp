@@ -114,6 +114,8 @@ TEST(ProfileString, AWriteThatWouldChangeOtherValuesIsRefused) {
         {"A", "[Z]", "v", "its key starts with \"[\""},
         {"A", " [Z", "v", "its key starts with \"[\""},
         {"A\n[Z]", "x", "v", "its section name holds a line break"},
+        {"]A", "Volume", "9", "its section name holds \"]\""},
+        {"A]Z", "Volume", "9", "its section name holds \"]\""},
         {"A", "x", "v\nLater=3", "its value holds a line break"},
     };
     Sexy::SetDiagnosticSink(Capture);

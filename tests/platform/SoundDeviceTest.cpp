@@ -9,6 +9,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSystem.h"
 #include "platform/Bass.h"
+#include "platform/Diagnostics.h"
 #include "platform/MusicInterface.h"
 #include "platform/SexyAppBase.h"
 #include "platform/SoundManager.h"
@@ -49,14 +50,27 @@ TEST_F(SoundDeviceTest, SixtyFourEffectsInOneFrameNeverWaitForTheMixer) {
     EXPECT_FALSE(app.PlaySoundEffect(-1));
 }
 
+std::string reported;
+
+void Capture(const char* line) {
+    reported += line;
+    reported += "\n";
+}
+
+// Told on the console and, for a game started from a desktop, in the log.
 TEST_F(SoundDeviceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     WriteWavFile("Sound/hit.wav");
+    reported.clear();
+    Sexy::SetDiagnosticSink(Capture);
     testing::internal::CaptureStderr();
     StartApp();
     std::string said = testing::internal::GetCapturedStderr();
+    Sexy::SetDiagnosticSink(nullptr);
     EXPECT_NE(said.find("no audio device"), std::string::npos);
     EXPECT_EQ(said.find("no audio device"), said.rfind("no audio device"));
+    EXPECT_EQ(reported.rfind("no audio device, the game runs silent: ", 0), 0u) << reported;
+    EXPECT_EQ(reported.find('\n'), reported.size() - 1) << "one line: " << reported;
 
     EXPECT_TRUE(app.mSoundManager->IsSilent());
     EXPECT_FALSE(app.mSoundManager->LoadSound(0, "Sound\\hit"));
