@@ -51,14 +51,6 @@ protected:
     Sexy::Image mImage{40, 20, std::vector<uint32_t>(800, 0xFFFFFFFF)};
 };
 
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 TEST_F(GraphicsEngineTest, ClientSizeIsTheLogicalWindow) {

@@ -180,14 +180,6 @@ TEST(SetApplicationMode, LogsEachModeByItsName) {
 
 namespace {
 
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // The two bytes of the main menu's background image: a 47-byte GIF whose
 // image lies past its screen, and the first half of a big PNG.
 std::vector<uint8_t> DamagedGif() {

@@ -17,14 +17,6 @@ using game_test::TestObject;
 using game_test::TestParticles;
 using game_test::TestTarget;
 
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 class GameRegistryTest : public testing::Test {
 protected:
     void SetUp() override {

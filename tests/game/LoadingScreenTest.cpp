@@ -37,14 +37,6 @@ void WriteGameData() {
     test_images::WritePng("English/font_all.png", 256, 128, 0xFFFFFFFF);
 }
 
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // The application after its loading thread, still on the loading screen.
 class LoadingScreen : public HeadlessGame {
 protected:

@@ -43,3 +43,11 @@ void CopyGameData() {
         fs::copy(entry.path(), name, fs::copy_options::recursive);
     }
 }
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}

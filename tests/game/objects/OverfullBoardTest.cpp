@@ -15,16 +15,9 @@
 #include "game/objects/bricks/UsualBrick.h"
 #include "game/objects/paddle/DeviceBottom.h"
 #include "game/objects/paddle/DeviceComplex.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 class OverfullBoardTest : public brick_test::BrickBoard {
 protected:
