@@ -13,7 +13,6 @@
 #include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
 #include "platform/RenderTarget.h"
-#include "platform/RendererGraphics.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/FuzzWindow.h"
 
@@ -21,18 +20,13 @@ namespace {
 
 constexpr const char* kFontPath = "English\\font_all.png";
 
-Sexy::RenderTarget& Target() {
-    return *fuzz::Window().GetRenderTarget();
-}
-
 void SetUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
     fuzz::TakeGameData({"language.ini"});
     std::filesystem::create_directory("English");
-    static Sexy::RendererGraphics graphics(&Target());
-    SetGraphics(fuzz::Window().mHWnd, &graphics);
+    fuzz::DrawIntoTheWindow();
 }
 
 struct Placed {
@@ -58,14 +52,14 @@ const Placed kPlaces[] = {
 void DrawTexts(const std::string& symbols) {
     const std::string texts[] = {symbols,      "Score",  "Level",  "Game Over",
                                  "1234567890", "a b  c", kFontPath};
-    Target().Clear();
+    fuzz::Target().Clear();
     for (const Placed& place : kPlaces) {
         for (const std::string& text : texts) {
             DrawFontText(place.x, place.y, place.size, -1, place.flags, text.c_str());
             DrawFontText(place.x, place.y, place.size, 0x80FF0000, place.flags, text.c_str());
         }
     }
-    Target().Present();
+    fuzz::Target().Present();
 }
 
 }  // namespace

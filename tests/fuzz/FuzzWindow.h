@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "engine/GraphicsEngine.h"
 #include "engine/LangText.h"
+#include "platform/RenderTarget.h"
+#include "platform/RendererGraphics.h"
 #include "platform/SexyAppBase.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -43,6 +46,16 @@ inline Sexy::SexyAppBase& Window() {
         return made;
     }();
     return *app;
+}
+
+inline Sexy::RenderTarget& Target() {
+    return *Window().GetRenderTarget();
+}
+
+// From the first call on, the game draws into the window as it does in play.
+inline void DrawIntoTheWindow() {
+    static Sexy::RendererGraphics graphics(&Target());
+    SetGraphics(Window().mHWnd, &graphics);
 }
 
 }  // namespace fuzz

@@ -16,7 +16,6 @@
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/RenderTarget.h"
-#include "platform/RendererGraphics.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/FuzzWindow.h"
 
@@ -32,25 +31,20 @@ uint32_t FixedClock() {
     return 100000;
 }
 
-Sexy::RenderTarget& Target() {
-    return *fuzz::Window().GetRenderTarget();
-}
-
 void SetUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
     fuzz::TakeGameData({"language.ini", "Graphics", "English"});
-    static Sexy::RendererGraphics graphics(&Target());
-    SetGraphics(fuzz::Window().mHWnd, &graphics);
+    fuzz::DrawIntoTheWindow();
     LoadFont("English\\font_all.png");
     Sexy::SetClockForTesting(FixedClock);
 }
 
 void Draw(CXMLMenu& screen) {
-    Target().Clear();
+    fuzz::Target().Clear();
     screen.DrawMenu();
-    Target().Present();
+    fuzz::Target().Present();
 }
 
 // The client pixel of a window-relative position; positions far outside the
