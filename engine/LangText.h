@@ -6,6 +6,7 @@
 void SetLanguageName(const char* name);
 const char* GetLanguageName();
 
-// The text of key in the current language, or "". The result is one shared
-// cell, overwritten by the next call: callers that keep a text copy it.
+// The text of key in the current language, or "". The result is one cell per
+// thread, overwritten by that thread's next call: callers that keep a text
+// copy it.
 const char* GetLangText(const char* key);
