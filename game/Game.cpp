@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -75,6 +76,21 @@ CGame::~CGame() {
     clear();
 }
 
+namespace {
+
+// A ball served faster than any ball may fly would leave the field in its
+// first frame and cost a life at every serve; slower than the slowest, it
+// would crawl. The serve speeds are held within the balls' own range.
+void HoldStartSpeed(const char* key, float& speed, float lowest, float highest) {
+    float held = std::max(std::min(speed, highest), lowest);
+    if (held == speed || lowest > highest) return;
+    WriteLog(std::string("Setting [GAMEPLAY] ") + key + "=" + std::to_string(speed) +
+             " is outside MinBallSpeed..MaxBallSpeed: " + std::to_string(held) + " is used");
+    speed = held;
+}
+
+}  // namespace
+
 void CGame::loadSettings() {
     loadFloatSetting("MOUSE", "MouseSensitivity", &mouseSensitivity, 0.5f);
     const struct {
@@ -108,6 +124,9 @@ void CGame::loadSettings() {
     for (const auto& setting : gameplay) {
         loadFloatSetting("GAMEPLAY", setting.key, setting.value, setting.defaultValue);
     }
+    HoldStartSpeed("EasyStartBallSpeed", EasyStartBallSpeed, MinBallSpeed, MaxBallSpeed);
+    HoldStartSpeed("NormalStartBallSpeed", NormalStartBallSpeed, MinBallSpeed, MaxBallSpeed);
+    HoldStartSpeed("HardStartBallSpeed", HardStartBallSpeed, MinBallSpeed, MaxBallSpeed);
 }
 
 void CGame::loadFloatSetting(const char* section, const char* key, float* value,
@@ -118,7 +137,13 @@ void CGame::loadFloatSetting(const char* section, const char* key, float* value,
 
 void CGame::loadIntSetting(const char* section, const char* key, int* value, int defaultValue) {
     char text[kTextCell];
-    *value = ReadSetting(section, key, text) ? std::atoi(text) : defaultValue;
+    if (!ReadSetting(section, key, text)) {
+        *value = defaultValue;
+        return;
+    }
+    // Read as atoi reads, with a number past the int range held at its end.
+    long long number = std::strtoll(text, nullptr, 10);
+    *value = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
 namespace {

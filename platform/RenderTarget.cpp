@@ -389,6 +389,17 @@ void SetSurfaceLook(SDL_Surface* surface, SDL_BlendMode mode, bool colorize,
     SDL_SetSurfaceAlphaMod(surface, ModFor(colorize, color.mAlpha));
 }
 
+// A coordinate in the window surface's pixels. Draws far past the window are
+// held well inside the int range, so that a corner plus a size never
+// overflows; what lies out there is clipped away anyway.
+int SurfacePixel(int logical, float scale) {
+    const float kFarthest = 1 << 28;
+    float pixel = static_cast<float>(logical) * scale;
+    if (!(pixel > -kFarthest)) return -(1 << 28);
+    if (!(pixel < kFarthest)) return 1 << 28;
+    return static_cast<int>(pixel);
+}
+
 // The source part turned by angle radians (counter-clockwise on screen)
 // around its centre and scaled, sampled at the nearest pixel, into a new
 // surface just large enough for it; the corners outside are transparent.
@@ -463,14 +474,11 @@ bool RenderTarget::SurfaceArea(const Rect& dest, SDL_Rect& placed, SDL_Rect& sho
     SDL_Rect viewport{0, 0, mWidth, mHeight};
     SDL_RenderGetScale(mRenderer, &scaleX, &scaleY);
     SDL_RenderGetViewport(mRenderer, &viewport);
-    shown = SDL_Rect{static_cast<int>(static_cast<float>(viewport.x) * scaleX),
-                     static_cast<int>(static_cast<float>(viewport.y) * scaleY),
-                     static_cast<int>(static_cast<float>(viewport.w) * scaleX),
-                     static_cast<int>(static_cast<float>(viewport.h) * scaleY)};
-    placed = SDL_Rect{shown.x + static_cast<int>(static_cast<float>(dest.mX) * scaleX),
-                      shown.y + static_cast<int>(static_cast<float>(dest.mY) * scaleY),
-                      static_cast<int>(static_cast<float>(dest.mWidth) * scaleX),
-                      static_cast<int>(static_cast<float>(dest.mHeight) * scaleY)};
+    shown = SDL_Rect{SurfacePixel(viewport.x, scaleX), SurfacePixel(viewport.y, scaleY),
+                     SurfacePixel(viewport.w, scaleX), SurfacePixel(viewport.h, scaleY)};
+    placed =
+        SDL_Rect{shown.x + SurfacePixel(dest.mX, scaleX), shown.y + SurfacePixel(dest.mY, scaleY),
+                 SurfacePixel(dest.mWidth, scaleX), SurfacePixel(dest.mHeight, scaleY)};
     return placed.w > 0 && placed.h > 0;
 }
 

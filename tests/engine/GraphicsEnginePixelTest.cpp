@@ -1,6 +1,7 @@
 // Sprites drawn by the software renderer and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -143,6 +144,23 @@ TEST_F(GraphicsEnginePixelTest, ATurnedSpriteTurnsAroundItsCentre) {
     EXPECT_TRUE(NearColor(PixelAt(398, 301), 0xFF0000, 0)) << "the left half below";
     EXPECT_TRUE(NearColor(PixelAt(396, 299), 0x000000, 0)) << "left of the turned sprite";
     EXPECT_TRUE(NearColor(PixelAt(402, 299), 0x000000, 0)) << "right of the turned sprite";
+}
+
+// A sprite stretched to the int limit is placed without overflow (the
+// sanitizer build checks that) and, far less than a pixel of it falling on
+// the window, leaves it as it was; the next sprite draws as usual.
+TEST_F(GraphicsEnginePixelTest, ASpriteStretchedToTheIntLimitLeavesTheWindowAsItWas) {
+    std::unique_ptr<Sexy::Image> image(FourColours());
+    const Sexy::Rect source(0, 0, 2, 2);
+    const Sexy::Rect far[] = {{0, 0, INT_MAX, INT_MAX},
+                              {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                              {INT_MAX, INT_MAX, INT_MAX, INT_MAX}};
+    for (const Sexy::Rect& dest : far) {
+        mGraphics->DrawImageStretched(image.get(), dest, source);
+        EXPECT_TRUE(NearColor(PixelAt(400, 300), 0x000000, 0)) << dest.mX;
+    }
+    mGraphics->DrawImageStretched(image.get(), Sexy::Rect(0, 0, 800, 600), source);
+    EXPECT_TRUE(NearColor(PixelAt(2, 2), 0xFF0000));
 }
 
 // A frame that begins with an opaque picture over the whole window needs no

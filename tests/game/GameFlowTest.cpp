@@ -258,11 +258,12 @@ TEST_F(GameFlow, ABusyBoardOfFireBallsShotsAndBonusesRunsCleanly) {
     EXPECT_GT(game().score, startScore) << "the balls destroyed bricks";
 }
 
-// The serve speeds come from "config.ini": a game served far beyond what the
-// panel's numbers hold plays on, drawn frame by frame, until its balls are
-// lost.
+// The serve speeds come from "config.ini": a game whose balls may fly far
+// beyond what the panel's numbers hold plays on, drawn frame by frame, until
+// its balls are lost.
 TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
     CopyGameData();
+    ASSERT_TRUE(WriteSetting("GAMEPLAY", "MaxBallSpeed", "3e7"));
     ASSERT_TRUE(WriteSetting("GAMEPLAY", "EasyStartBallSpeed", "3e7"));
     GameDriver driver;
     ASSERT_TRUE(driver.Start());
@@ -275,6 +276,30 @@ TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
     ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
     EXPECT_TRUE(driver.StepUntil([&] { return game.GameMode == GAME_OVER; }, 6000));
     EXPECT_EQ(game.lives, 0);
+}
+
+// A serve speed beyond the balls' own range is held within it, with a log
+// line: the first serve does not fly out of the field.
+TEST(GameFlowSettings, AServeSpeedBeyondTheBallsRangeIsHeldWithinIt) {
+    CopyGameData();
+    ASSERT_TRUE(WriteSetting("GAMEPLAY", "EasyStartBallSpeed", "3e7"));
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start());
+    CGame& game = driver.Game();
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnEasy"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+    EXPECT_FLOAT_EQ(game.startBallSpeed, game.MaxBallSpeed);
+    EXPECT_NE(
+        ReadTextFile("app.log").find("Setting [GAMEPLAY] EasyStartBallSpeed=30000000.000000 "
+                                     "is outside MinBallSpeed..MaxBallSpeed: 1.200000 is used"),
+        std::string::npos);
+    driver.Press(Sexy::KEYCODE_SPACE);
+    ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
+    const int lives = game.lives;
+    driver.Step(30);
+    EXPECT_EQ(game.lives, lives) << "the served ball is still in play";
+    EXPECT_EQ(game.balls.size(), 1u);
 }
 
 // A level may give a robot more hit points than its row of squares shows:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,11 +110,13 @@ TEST_F(GameTest, SettingsComeFromConfigAndAreNotWrittenBack) {
 }
 
 TEST_F(GameTest, IntSettingReadsTheNumberOrTheDefault) {
-    WriteTextFile("config.ini", "[OPTIONS]\nA=12\nB=x\nC=\nD=7.9\n");
+    WriteTextFile("config.ini",
+                  "[OPTIONS]\nA=12\nB=x\nC=\nD=7.9\nE=99999999999\nF=-99999999999\nG=1e3\n");
     struct {
         const char* key;
         int expected;
-    } cases[] = {{"A", 12}, {"B", 0}, {"C", -3}, {"D", 7}, {"missing", -3}};
+    } cases[] = {{"A", 12},       {"B", 0},       {"C", -3},      {"D", 7},
+                 {"missing", -3}, {"E", INT_MAX}, {"F", INT_MIN}, {"G", 1}};
     for (const auto& c : cases) {
         int value = 99;
         CGame::loadIntSetting("OPTIONS", c.key, &value, -3);

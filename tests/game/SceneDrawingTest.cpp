@@ -262,9 +262,10 @@ TEST_F(SceneDrawing, ServeSpeedsOfTheSettingsShowWithinTheRangeOfNumbers) {
         {"3e7", "2147483647"}, {"1e30", "2147483647"}, {"inf", "20"}, {"nan", "20"}, {"0.5", "50"},
     };
     for (const auto& c : cases) {
-        WriteTextFile("config.ini", std::string("[LANGUAGE]\nName=ENGLISH\n[GAMEPLAY]\n"
-                                                "EasyStartBallSpeed=") +
-                                        c.setting + "\n");
+        // The balls may fly as fast as they are served.
+        WriteTextFile("config.ini", std::string("[LANGUAGE]\nName=ENGLISH\n[GAMEPLAY]\n") +
+                                        "MaxBallSpeed=" + c.setting +
+                                        "\nEasyStartBallSpeed=" + c.setting + "\n");
         gGame = nullptr;
         mGame.reset();
         FieldBorders.clear();
