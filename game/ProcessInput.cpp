@@ -9,6 +9,7 @@
 #include "engine/MusicManager.h"
 #include "engine/XMLMenu.h"
 #include "game/Application.h"
+#include "game/ApplicationMode.h"
 #include "game/Game.h"
 #include "game/MapStage.h"
 #include "game/PlayerList.h"
@@ -174,38 +175,76 @@ void CarryOutCredits(CApplication& application, const char* action) {
     if (Is(action, "procOk")) SetApplicationMode(application.GetPreviousApplicationMode());
 }
 
+// The menu screen of each mode that has one; play has none.
+bool ScreenOfMode(ApplicationMode mode, MenuScreenId& screen) {
+    static const struct {
+        ApplicationMode mode;
+        MenuScreenId screen;
+    } kScreens[] = {
+        {MENU, MAIN_MENU_SCREEN},
+        {GAME_SELECTION, MAP_SCREEN},
+        {PLAYER_SELECTION, SELECT_PLAYER_SCREEN},
+        {EDIT_PLAYER, EDIT_PLAYER_SCREEN},
+        {SCORES, HIGH_SCORES_SCREEN},
+        {OPTIONS, OPTIONS_SCREEN},
+        {CLEAR_CONFIRMATION, CLEAR_CONFIRMATION_SCREEN},
+        {CREDITS, CREDITS_SCREEN},
+        {GAME_PAUSE, PAUSE_SCREEN},
+    };
+    for (const auto& entry : kScreens) {
+        if (entry.mode != mode) continue;
+        screen = entry.screen;
+        return true;
+    }
+    return false;
+}
+
+// A screen whose file could not be read has no button to leave it by: a click
+// or a key there goes back to the main menu (from the pause, back to play),
+// so that a damaged file never shuts the player in.
+bool LeftAScreenWithoutButtons(MenuScreenId screen, const InputMessage& message) {
+    if (gMenuScreens[screen].buttonCount > 0 || CurrentApplicationMode == MENU) return false;
+    if (message.code != kMessageMouseDown && message.code != kMessageKeyDown) return true;
+    const ApplicationMode way = CurrentApplicationMode == GAME_PAUSE ? GAME : MENU;
+    WriteLog(std::string("Screen of '") + ApplicationModeName(CurrentApplicationMode) +
+             "' has no button: back to '" + ApplicationModeName(way) + "'");
+    SetApplicationMode(way);
+    return true;
+}
+
 // The current mode's screen reads the message; its action is carried out.
 void DispatchToScreen(CApplication& application, const InputMessage& message) {
-    auto read = [&message](MenuScreenId screen) {
-        return gMenuScreens[screen].HandleMenuMessage(message);
-    };
+    MenuScreenId screen = MAIN_MENU_SCREEN;
+    if (!ScreenOfMode(CurrentApplicationMode, screen)) return;
+    if (LeftAScreenWithoutButtons(screen, message)) return;
+    const char* action = gMenuScreens[screen].HandleMenuMessage(message);
     switch (CurrentApplicationMode) {
         case MENU:
-            CarryOutMainMenu(application, read(MAIN_MENU_SCREEN));
+            CarryOutMainMenu(application, action);
             break;
         case GAME_SELECTION:
-            CarryOutMap(application, read(MAP_SCREEN));
+            CarryOutMap(application, action);
             break;
         case PLAYER_SELECTION:
-            CarryOutPlayerSelection(read(SELECT_PLAYER_SCREEN));
+            CarryOutPlayerSelection(action);
             break;
         case EDIT_PLAYER:
-            CarryOutEditPlayer(application, read(EDIT_PLAYER_SCREEN));
+            CarryOutEditPlayer(application, action);
             break;
         case SCORES:
-            CarryOutScores(read(HIGH_SCORES_SCREEN));
+            CarryOutScores(action);
             break;
         case OPTIONS:
-            CarryOutOptions(application, read(OPTIONS_SCREEN));
+            CarryOutOptions(application, action);
             break;
         case CLEAR_CONFIRMATION:
-            CarryOutClearConfirmation(read(CLEAR_CONFIRMATION_SCREEN));
+            CarryOutClearConfirmation(action);
             break;
         case CREDITS:
-            CarryOutCredits(application, read(CREDITS_SCREEN));
+            CarryOutCredits(application, action);
             break;
         case GAME_PAUSE:
-            CarryOutPause(read(PAUSE_SCREEN));
+            CarryOutPause(action);
             break;
         default:
             break;

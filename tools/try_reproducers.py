@@ -32,7 +32,9 @@ sent SIGTERM and must end within a few seconds.
 A first run, "shipped", has no reproducer; the app.log lines of a case that
 this run does not have are the ones printed as naming the fault, with the
 reports of a sanitizer build (--game build-asan/orbalo) from the game's
-output. The exit code is 1 when a case missed the menu, play or the end.
+output. A map that did not load has no stage to start; its case shows
+"back" for play when a click there led back to the main menu. The exit code
+is 1 when a case missed the menu, play (or that way back) or the end.
 
 Needs Xvfb, xdotool and ImageMagick's import (as root they are installed when
 missing).
@@ -294,7 +296,7 @@ class Run:
 
 def play(run, stages):
     """Main menu to the first level's play; what was reached."""
-    reached = {"menu": False, "play": False}
+    reached = {"menu": False, "play": "NO"}
     if not run.wait_for("SetApplicationMode: 'MENU'", 0, 60):
         return reached
     reached["menu"] = True
@@ -304,10 +306,15 @@ def play(run, stages):
     if not run.click_to(PLAY, "GAME_SELECTION"):
         return reached
     time.sleep(0.5)
+    n = len(run.lines())
     run.click(EASY)
     run.xdotool("mousemove", 790, 590)
     time.sleep(0.5)
     run.shot("map.png")
+    # A map that did not load has no stage to start: its click leads back.
+    if run.wait_for("has no button: back to 'MENU'", n, 1):
+        reached["play"] = "back"
+        return reached
     for stage in stages:
         if run.click_to(stage, "GAME", 5):
             break
@@ -319,7 +326,7 @@ def play(run, stages):
     run.click(BOARD)
     time.sleep(1.5)
     run.shot("play.png")
-    reached["play"] = run.process.poll() is None
+    reached["play"] = "yes" if run.process.poll() is None else "NO"
     return reached
 
 
@@ -412,7 +419,7 @@ def main():
     parser.add_argument("--game", default=os.path.join(HERE, "..", "build", "orbalo"))
     parser.add_argument("--out", default=os.path.join(tempfile.gettempdir(),
                                                       "orbalo-reproducers"))
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     need_tools()
     game_dir = os.path.abspath(args.game)
     if not os.path.exists(os.path.join(game_dir, "orbalo")):
@@ -431,14 +438,14 @@ def main():
         result["fault"] = counted([line for line in lines if line not in baseline])
         results.append((name, result))
         print(f"{name}: menu {'yes' if result['menu'] else 'NO'}, "
-              f"play {'yes' if result['play'] else 'NO'}, SIGTERM {result['sigterm']}",
+              f"play {result['play']}, SIGTERM {result['sigterm']}",
               flush=True)
 
     print()
     width = max(len(name) for name, _ in results) + 2
     print(f"{'case':<{width}}{'menu':<6}{'play':<6}ended on SIGTERM")
     for name, r in results:
-        print(f"{name:<{width}}{'yes' if r['menu'] else 'NO':<6}{'yes' if r['play'] else 'NO':<6}"
+        print(f"{name:<{width}}{'yes' if r['menu'] else 'NO':<6}{r['play']:<6}"
               f"{r['sigterm']}")
     for name, r in results:
         print(f"\n{name} ({r['out']}):")
@@ -446,7 +453,7 @@ def main():
             print(f"  placed: {note}")
         for line in r["fault"] or ["(no app.log line beyond the shipped run's)"]:
             print(f"  log: {line}")
-    sys.exit(0 if all(r["menu"] and r["play"] and r["sigterm"].startswith("yes")
+    sys.exit(0 if all(r["menu"] and r["play"] != "NO" and r["sigterm"].startswith("yes")
                       for _, r in results) else 1)
 
 

@@ -324,6 +324,48 @@ TEST(GameFlowLevels, ARobotWithMoreHitPointsThanItsSquaresShowPlays) {
         std::string::npos);
 }
 
+// A screen file cut short inside a name: the screen loads nothing, so it has
+// no button to leave it by.
+void DamageScreenFile(const char* name) {
+    CopyGameData();
+    WriteTextFile(std::string("Menu/English/") + name,
+                  "<?xml version=\"1.0\"?>\n<Screen xc=\"0.5\"><Button \xC3");
+}
+
+// A click on a screen that did not load leads back out of it.
+TEST(GameFlowScreens, AMapThatDidNotLoadLeadsBackToTheMainMenu) {
+    DamageScreenFile("menu-map.xml");
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_EQ(CurrentApplicationMode, GAME_SELECTION);
+    driver.MoveTo(0.3f, 0.7f);
+    EXPECT_EQ(CurrentApplicationMode, GAME_SELECTION) << "a move stays";
+    driver.Click(0.3f, 0.7f);
+    EXPECT_EQ(CurrentApplicationMode, MENU);
+    EXPECT_NE(
+        ReadTextFile("app.log").find("Screen of 'GAME_SELECTION' has no button: back to 'MENU'"),
+        std::string::npos);
+}
+
+TEST(GameFlowScreens, APauseThatDidNotLoadLeadsBackToPlay) {
+    DamageScreenFile("menu-pause.xml");
+    GameDriver driver;
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
+    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+    driver.Step(30);
+    driver.Press(Sexy::KEYCODE_ESCAPE);
+    driver.Step();
+    driver.Release(Sexy::KEYCODE_ESCAPE);
+    ASSERT_EQ(CurrentApplicationMode, GAME_PAUSE);
+    driver.Press(Sexy::KEYCODE_RETURN);
+    driver.Step();
+    EXPECT_EQ(CurrentApplicationMode, GAME);
+    EXPECT_NE(ReadTextFile("app.log").find("Screen of 'GAME_PAUSE' has no button: back to 'GAME'"),
+              std::string::npos);
+}
+
 TEST_F(GameFlow, EscapePausesPlayWhichStandsStillUntilResumed) {
     StartStage("btnStage1");
     SkipPreparation();
