@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -159,6 +160,7 @@ bool RenderTarget::SetFullScreen(bool fullScreen) {
     }
     if (!fullScreen) SDL_SetWindowSize(mWindow, mWidth, mHeight);
     mFullScreen = fullScreen;
+    ForgetKeptWindow();
     return true;
 }
 
@@ -176,9 +178,11 @@ void RenderTarget::Clear() {
     mClearColor = ColorRGBA::FromRGB(0, 0, 0);
     if (mAccelerated) {
         ClearNow();
-    } else {
-        mClearPending = true;
+        return;
     }
+    DrawOp op;
+    op.kind = DrawOp::kClear;
+    if (!LeftOut(op)) Perform(op);
 }
 
 void RenderTarget::ClearNow() {
@@ -195,11 +199,29 @@ void RenderTarget::ClearIfPending() {
 }
 
 void RenderTarget::Present() {
+    if (!mAccelerated) {
+        DrawWhatWasLeftOut();
+        if (mFrameDraws.size() == mKeepAfter) KeepWindow(mKeepAfter);
+        PlanKeptWindow();
+    }
     ClearIfPending();
     SDL_RenderPresent(mRenderer);
 }
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
+    if (mAccelerated) {
+        FillRectNow(rect, color, additive);
+        return;
+    }
+    DrawOp op;
+    op.kind = DrawOp::kFill;
+    op.dest = rect;
+    op.color = color;
+    op.additive = additive;
+    if (!LeftOut(op)) Perform(op);
+}
+
+void RenderTarget::FillRectNow(const Rect& rect, const ColorRGBA& color, bool additive) {
     SDL_Surface* target = mAccelerated ? nullptr : SDL_GetWindowSurface(mWindow);
     SDL_Rect placed, shown;
     if (target && !additive && color.mAlpha >= 255 && SurfaceArea(rect, placed, shown) &&
@@ -345,6 +367,13 @@ void RenderTarget::ReleaseScaledTextures(Image* image) {
 }
 
 void RenderTarget::ReleaseTexture(Image* image) {
+    // The kept window shows the image: the draws waiting are made while it
+    // is still there, and the copy is let go.
+    if (std::any_of(mKeptDraws.begin(), mKeptDraws.end(),
+                    [image](const DrawOp& op) { return op.image == image; })) {
+        DrawWhatWasLeftOut();
+        ForgetKeptWindow();
+    }
     ReleaseScaledTextures(image);
     if (image->mNativeTexture && image->mNativeOwner == this) {
         if (image->mNativeGeneration == mGeneration) DestroyNative(image->mNativeTexture);
@@ -355,6 +384,7 @@ void RenderTarget::ReleaseTexture(Image* image) {
 }
 
 void RenderTarget::ReleaseAllTextures() {
+    ForgetKeptWindow();
     ReleaseScaledTextures();
     std::set<Image*> images;
     images.swap(mTexturedImages);
@@ -443,6 +473,25 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
         color.mAlpha == 255) {
         colorize = false;
     }
+    if (mAccelerated) {
+        DrawImageNow(image, src, dest, angleRadians, additive, colorize, color);
+        return;
+    }
+    DrawOp op;
+    op.kind = DrawOp::kImage;
+    op.image = image;
+    op.src = src;
+    op.dest = dest;
+    op.angleRadians = angleRadians;
+    op.additive = additive;
+    op.colorize = colorize;
+    op.color = color;
+    if (!LeftOut(op)) Perform(op);
+}
+
+void RenderTarget::DrawImageNow(Image* image, const Rect& src, const Rect& dest,
+                                double angleRadians, bool additive, bool colorize,
+                                const ColorRGBA& color) {
     if (!mAccelerated) {
         BlitImage(image, src, dest, angleRadians, BlendModeFor(*image, additive, colorize, color),
                   colorize, color);
@@ -490,6 +539,140 @@ bool RenderTarget::CoversTheWholeSurface(const SDL_Surface& target, const SDL_Re
     return blendMode == SDL_BLENDMODE_NONE && angleRadians == 0.0 && wholeSurface &&
            placed.x <= 0 && placed.y <= 0 && placed.x + placed.w >= target.w &&
            placed.y + placed.h >= target.h;
+}
+
+void RenderTarget::Perform(const DrawOp& op) {
+    switch (op.kind) {
+        case DrawOp::kClear:
+            mClearColor = ColorRGBA::FromRGB(0, 0, 0);
+            mClearPending = true;
+            break;
+        case DrawOp::kFill:
+            FillRectNow(op.dest, op.color, op.additive);
+            break;
+        case DrawOp::kImage:
+            DrawImageNow(op.image, op.src, op.dest, op.angleRadians, op.additive, op.colorize,
+                         op.color);
+            break;
+    }
+}
+
+// True when the draw waits: the frame's draws so far are the kept window's.
+// The draw that completes them puts the kept window in place of them all.
+bool RenderTarget::LeftOut(const DrawOp& op) {
+    const size_t index = mFrameDraws.size();
+    if (index >= kMostRecordedDraws) return false;
+    mFrameDraws.push_back(op);
+    if (mLeavingOut) {
+        if (op == mKeptDraws[index]) {
+            if (index + 1 < mKeptDraws.size()) return true;
+            mLeavingOut = false;
+            if (RestoreKeptWindow()) return true;
+            for (const DrawOp& waiting : mFrameDraws) Perform(waiting);
+            return true;
+        }
+        mLeavingOut = false;
+        for (size_t i = 0; i < index; ++i) Perform(mFrameDraws[i]);
+    }
+    if (index == mKeepAfter) KeepWindow(index);
+    return false;
+}
+
+void RenderTarget::DrawWhatWasLeftOut() {
+    if (!mLeavingOut || mFrameDraws.empty()) return;
+    mLeavingOut = false;
+    for (const DrawOp& op : mFrameDraws) Perform(op);
+}
+
+namespace {
+
+bool SameShape(const SDL_Surface& a, const SDL_Surface& b) {
+    return a.w == b.w && a.h == b.h && a.format->format == b.format->format;
+}
+
+void CopyPixels(SDL_Surface& from, SDL_Surface& to) {
+    SDL_LockSurface(&from);
+    SDL_LockSurface(&to);
+    const size_t rowBytes = static_cast<size_t>(from.w) * from.format->BytesPerPixel;
+    for (int row = 0; row < from.h; ++row) {
+        std::memcpy(static_cast<char*>(to.pixels) + row * to.pitch,
+                    static_cast<const char*>(from.pixels) + row * from.pitch, rowBytes);
+    }
+    SDL_UnlockSurface(&to);
+    SDL_UnlockSurface(&from);
+}
+
+}  // namespace
+
+// The window after the frame's first draws, when the frame began with a
+// clear (nothing of an earlier frame shows) and repeats the previous frame
+// up to there.
+void RenderTarget::KeepWindow(size_t draws) {
+    mKeepAfter = kNoDraw;
+    if (draws == 0 || mFrameDraws[0].kind != DrawOp::kClear || mPreviousFrameDraws.size() < draws ||
+        !std::equal(mFrameDraws.begin(), mFrameDraws.begin() + static_cast<ptrdiff_t>(draws),
+                    mPreviousFrameDraws.begin())) {
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(mWindow);
+    if (!target) return;
+    ClearIfPending();
+    SDL_RenderFlush(mRenderer);
+    if (mKeptWindow && !SameShape(*mKeptWindow, *target)) ForgetKeptWindow();
+    if (!mKeptWindow) {
+        mKeptWindow =
+            SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+    }
+    if (!mKeptWindow) return;
+    CopyPixels(*target, *mKeptWindow);
+    mKeptDraws.assign(mFrameDraws.begin(), mFrameDraws.begin() + static_cast<ptrdiff_t>(draws));
+}
+
+bool RenderTarget::RestoreKeptWindow() {
+    SDL_Surface* target = SDL_GetWindowSurface(mWindow);
+    if (!target || !mKeptWindow || !SameShape(*mKeptWindow, *target)) return false;
+    SDL_RenderFlush(mRenderer);
+    CopyPixels(*mKeptWindow, *target);
+    mClearPending = false;
+    return true;
+}
+
+// At the end of a frame: when the kept window did not serve it, the next
+// frame keeps the window after the draws this one shared with the one before.
+// One that served it gives way to a longer one only once half a second of
+// frames all shared more draws: the paddle at rest for a moment would
+// otherwise be kept, and missed again at its next move.
+void RenderTarget::PlanKeptWindow() {
+    size_t common = 0;
+    const size_t most = std::min(mFrameDraws.size(), mPreviousFrameDraws.size());
+    while (common < most && mFrameDraws[common] == mPreviousFrameDraws[common]) ++common;
+    const bool keptServed = !mKeptDraws.empty() && mKeptDraws.size() <= mFrameDraws.size() &&
+                            std::equal(mKeptDraws.begin(), mKeptDraws.end(), mFrameDraws.begin());
+    mKeepAfter = kNoDraw;
+    if (!keptServed) {
+        mLongerFrames = 0;
+        if (common >= kFewestKeptDraws) mKeepAfter = common;
+    } else if (common > mKeptDraws.size()) {
+        mLongerCommon = mLongerFrames == 0 ? common : std::min(mLongerCommon, common);
+        if (++mLongerFrames >= kFramesBeforeLonger) {
+            mKeepAfter = mLongerCommon;
+            mLongerFrames = 0;
+        }
+    } else {
+        mLongerFrames = 0;
+    }
+    mPreviousFrameDraws.swap(mFrameDraws);
+    mFrameDraws.clear();
+    mLeavingOut = !mKeptDraws.empty();
+}
+
+void RenderTarget::ForgetKeptWindow() {
+    mLeavingOut = false;
+    mKeptDraws.clear();
+    mPreviousFrameDraws.clear();
+    mKeepAfter = kNoDraw;
+    if (mKeptWindow) SDL_FreeSurface(mKeptWindow);
+    mKeptWindow = nullptr;
 }
 
 void RenderTarget::BlitImage(Image* image, const Rect& src, const Rect& dest, double angleRadians,
@@ -541,6 +724,7 @@ void RenderTarget::BlitRotated(const Image& image, const SDL_Rect& src, const SD
 
 bool RenderTarget::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {
     if (!mRenderer) return false;
+    DrawWhatWasLeftOut();
     ClearIfPending();
     width = mWidth;
     height = mHeight;

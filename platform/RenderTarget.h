@@ -70,6 +70,32 @@ public:
     void ReleaseTexture(Image* image);
 
 private:
+    // One draw of a frame on the software renderer, as it was asked for.
+    struct DrawOp {
+        enum Kind { kClear, kFill, kImage } kind = kClear;
+        Image* image = nullptr;
+        Rect src, dest;
+        double angleRadians = 0.0;
+        bool additive = false;
+        bool colorize = false;
+        ColorRGBA color;
+        bool operator==(const DrawOp& o) const {
+            return kind == o.kind && image == o.image && src == o.src && dest == o.dest &&
+                   angleRadians == o.angleRadians && additive == o.additive &&
+                   colorize == o.colorize && color == o.color;
+        }
+    };
+    void Perform(const DrawOp& op);
+    bool LeftOut(const DrawOp& op);
+    void DrawWhatWasLeftOut();
+    void KeepWindow(size_t draws);
+    bool RestoreKeptWindow();
+    void PlanKeptWindow();
+    void ForgetKeptWindow();
+    void FillRectNow(const Rect& rect, const ColorRGBA& color, bool additive);
+    void DrawImageNow(Image* image, const Rect& src, const Rect& dest, double angleRadians,
+                      bool additive, bool colorize, const ColorRGBA& color);
+
     SDL_Texture* TextureFor(Image* image);
     SDL_Surface* SurfaceFor(Image* image);
     bool HasCurrentNative(const Image& image) const;
@@ -133,6 +159,24 @@ private:
     size_t mScaledBytes = 0;
     // Null for a size seen once.
     std::map<ScaledKey, SDL_Surface*> mScaled;
+
+    // Frames that begin with the same draws (the menu under its flying balls,
+    // the board's bricks) take a copy of the window after those draws instead
+    // of making them again: the software renderer then copies the window
+    // once instead of blending every image of it.
+    static constexpr size_t kNoDraw = static_cast<size_t>(-1);
+    static constexpr size_t kFewestKeptDraws = 3;
+    static constexpr size_t kMostRecordedDraws = 8192;
+    std::vector<DrawOp> mFrameDraws;
+    std::vector<DrawOp> mPreviousFrameDraws;
+    std::vector<DrawOp> mKeptDraws;
+    SDL_Surface* mKeptWindow = nullptr;
+    // The frame's draws so far all match the kept ones and wait to be made.
+    bool mLeavingOut = false;
+    size_t mKeepAfter = kNoDraw;
+    static constexpr int kFramesBeforeLonger = 30;
+    size_t mLongerCommon = 0;
+    int mLongerFrames = 0;
 };
 
 // The client area of the game window with this id as the game sees it (its

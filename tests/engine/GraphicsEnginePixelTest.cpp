@@ -163,6 +163,74 @@ TEST_F(GraphicsEnginePixelTest, ASpriteStretchedToTheIntLimitLeavesTheWindowAsIt
     EXPECT_TRUE(NearColor(PixelAt(2, 2), 0xFF0000));
 }
 
+// Frames that begin alike take the window after their shared draws from a
+// copy: whatever a frame repeats, drops, changes or adds, and whichever
+// image gives way to another, each shows exactly its own draws.
+TEST_F(GraphicsEnginePixelTest, FramesThatBeginAlikeShowExactlyTheirOwnDraws) {
+    auto solid = [](uint32_t argb) {
+        return std::make_unique<Sexy::Image>(4, 4, std::vector<uint32_t>(16, argb));
+    };
+    auto red = solid(0xFFFF0000), green = solid(0xFF00FF00), blue = solid(0xFF0000FF),
+         white = solid(0x80FFFFFF), yellow = solid(0xFFFFFF00);
+    Sexy::RenderTarget& target = *mApp.GetRenderTarget();
+    for (int round = 0; round < 2; ++round) {
+        struct Frame {
+            const char* what;
+            std::vector<std::pair<Sexy::Image*, int>> draws;  // image and left edge
+        };
+        // clang-format off
+        const Frame frames[] = {
+            {"first",                 {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}, {blue.get(), 400}}},
+            {"the last draw moves",   {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}, {blue.get(), 500}}},
+            {"again",                 {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}, {blue.get(), 600}}},
+            {"again, from the copy",  {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}, {blue.get(), 400}}},
+            {"a shared draw changes", {{red.get(), 100}, {green.get(), 200}, {blue.get(), 300}}},
+            {"only the shared draws", {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}}},
+            {"fewer draws",           {{red.get(), 100}}},
+            {"more draws",            {{red.get(), 100}, {green.get(), 200}, {white.get(), 300}, {blue.get(), 400}, {green.get(), 500}, {red.get(), 600}}},
+            {"an image gives way",    {{yellow.get(), 100}, {green.get(), 200}, {white.get(), 300}}},
+        };
+        // clang-format on
+        for (const Frame& frame : frames) {
+            target.Clear();
+            for (const auto& [image, left] : frame.draws) {
+                mGraphics->DrawImageStretched(image, Sexy::Rect(left, 100, 40, 40),
+                                              Sexy::Rect(0, 0, 4, 4));
+            }
+            target.Present();
+            for (int left = 100; left <= 700; left += 100) {
+                uint32_t expected = 0x000000;
+                for (const auto& [image, at] : frame.draws) {
+                    if (at == left)
+                        expected =
+                            image->GetPixels()[0] >> 24 == 0xFF ? image->GetPixels()[0] : 0x808080;
+                }
+                EXPECT_TRUE(NearColor(PixelAt(left + 20, 120), expected, 2))
+                    << frame.what << ", round " << round << ", at " << left;
+            }
+        }
+        // The yellow image gives way to another one for the second round.
+        yellow = solid(0xFF00FFFF);
+    }
+    // A kept image that gives way to another one, which may take its place
+    // in memory.
+    for (uint32_t colour : {0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu}) {
+        if (yellow->GetPixels()[0] != colour) {
+            yellow.reset();
+            yellow = solid(colour);
+        }
+        target.Clear();
+        mGraphics->DrawImageStretched(yellow.get(), Sexy::Rect(100, 100, 40, 40),
+                                      Sexy::Rect(0, 0, 4, 4));
+        mGraphics->DrawImageStretched(green.get(), Sexy::Rect(200, 100, 40, 40),
+                                      Sexy::Rect(0, 0, 4, 4));
+        mGraphics->DrawImageStretched(blue.get(), Sexy::Rect(300, 100, 40, 40),
+                                      Sexy::Rect(0, 0, 4, 4));
+        target.Present();
+        EXPECT_TRUE(NearColor(PixelAt(120, 120), colour, 2)) << std::hex << colour;
+    }
+}
+
 // A frame that begins with an opaque picture over the whole window needs no
 // clear nor fill; any other frame starts on black or on its fill, whatever the
 // last one showed.
