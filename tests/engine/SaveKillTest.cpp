@@ -131,6 +131,16 @@ protected:
         return std::chrono::duration_cast<std::chrono::microseconds>(spent / 5);
     }
 
+    // Waits, up to ten seconds, until the child's first version is saved.
+    static bool SavedOnce(long version) {
+        for (int wait = 0; wait < 100000; ++wait) {
+            MakeReadersLookAgain("config.ini");
+            if (std::atol(Setting("OPTIONS", "Version").c_str()) >= version) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return false;
+    }
+
     std::unique_ptr<CGame> game = std::make_unique<CGame>(0);
     CHighScores scores;
     long lastVersion = 0;
@@ -148,6 +158,11 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeVersionAfterAKill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever(kill * kVersionsPerChild, scores);
+        // Every third child is killed only after a whole save of its own, so
+        // that the files change under the kills however slow the machine.
+        if (kill % 3 == 0) {
+            ASSERT_TRUE(SavedOnce(kill * kVersionsPerChild));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -156,7 +171,7 @@ TEST_F(SaveKill, EveryFileHoldsOneWholeVersionAfterAKill) {
         ASSERT_NO_FATAL_FAILURE(ExpectWholeFiles()) << "after kill " << kill;
         if (HasFailure()) return;
     }
-    // Most kills came after at least one finished save, so the files really
+    // Many kills came after at least one finished save, so the files really
     // changed under them.
     EXPECT_GT(changes, kKills / 4);
 }
