@@ -175,14 +175,9 @@ int RenderTarget::RefreshRate() const {
 // it, wait for the frame's next draw: the menus and the board go on with an
 // opaque picture over the whole window, which leaves nothing of them to see.
 void RenderTarget::Clear() {
-    mClearColor = ColorRGBA::FromRGB(0, 0, 0);
-    if (mAccelerated) {
-        ClearNow();
-        return;
-    }
     DrawOp op;
     op.kind = DrawOp::kClear;
-    if (!LeftOut(op)) Perform(op);
+    Draw(op);
 }
 
 void RenderTarget::ClearNow() {
@@ -209,16 +204,12 @@ void RenderTarget::Present() {
 }
 
 void RenderTarget::FillRect(const Rect& rect, const ColorRGBA& color, bool additive) {
-    if (mAccelerated) {
-        FillRectNow(rect, color, additive);
-        return;
-    }
     DrawOp op;
     op.kind = DrawOp::kFill;
     op.dest = rect;
     op.color = color;
     op.additive = additive;
-    if (!LeftOut(op)) Perform(op);
+    Draw(op);
 }
 
 void RenderTarget::FillRectNow(const Rect& rect, const ColorRGBA& color, bool additive) {
@@ -473,10 +464,6 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
         color.mAlpha == 255) {
         colorize = false;
     }
-    if (mAccelerated) {
-        DrawImageNow(image, src, dest, angleRadians, additive, colorize, color);
-        return;
-    }
     DrawOp op;
     op.kind = DrawOp::kImage;
     op.image = image;
@@ -486,7 +473,7 @@ void RenderTarget::DrawImage(Image* image, const Rect& src, const Rect& dest, do
     op.additive = additive;
     op.colorize = colorize;
     op.color = color;
-    if (!LeftOut(op)) Perform(op);
+    Draw(op);
 }
 
 void RenderTarget::DrawImageNow(Image* image, const Rect& src, const Rect& dest,
@@ -541,11 +528,21 @@ bool RenderTarget::CoversTheWholeSurface(const SDL_Surface& target, const SDL_Re
            placed.y + placed.h >= target.h;
 }
 
+// On 3D hardware every draw is made at once; the software renderer first
+// sees whether the kept window holds it.
+void RenderTarget::Draw(const DrawOp& op) {
+    if (mAccelerated || !LeftOut(op)) Perform(op);
+}
+
 void RenderTarget::Perform(const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::kClear:
             mClearColor = ColorRGBA::FromRGB(0, 0, 0);
-            mClearPending = true;
+            if (mAccelerated) {
+                ClearNow();
+            } else {
+                mClearPending = true;
+            }
             break;
         case DrawOp::kFill:
             FillRectNow(op.dest, op.color, op.additive);

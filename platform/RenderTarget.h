@@ -85,6 +85,7 @@ private:
                    colorize == o.colorize && color == o.color;
         }
     };
+    void Draw(const DrawOp& op);
     void Perform(const DrawOp& op);
     bool LeftOut(const DrawOp& op);
     void DrawWhatWasLeftOut();
