@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,16 +262,27 @@ TEST_F(GameFlow, ABusyBoardOfFireBallsShotsAndBonusesRunsCleanly) {
 // The serve speeds come from "config.ini": a game whose balls may fly far
 // beyond what the panel's numbers hold plays on, drawn frame by frame, until
 // its balls are lost.
-TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
+namespace {
+
+// The first stage started on Easy, with these [GAMEPLAY] settings in
+// "config.ini".
+void StartFirstStageOnEasy(GameDriver& driver,
+                           std::initializer_list<std::pair<const char*, const char*>> gameplay) {
     CopyGameData();
-    ASSERT_TRUE(WriteSetting("GAMEPLAY", "MaxBallSpeed", "3e7"));
-    ASSERT_TRUE(WriteSetting("GAMEPLAY", "EasyStartBallSpeed", "3e7"));
-    GameDriver driver;
+    for (const auto& [key, value] : gameplay) ASSERT_TRUE(WriteSetting("GAMEPLAY", key, value));
     ASSERT_TRUE(driver.Start());
-    CGame& game = driver.Game();
     ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
     ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnEasy"));
     ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
+}
+
+}  // namespace
+
+TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
+    GameDriver driver;
+    ASSERT_NO_FATAL_FAILURE(
+        StartFirstStageOnEasy(driver, {{"MaxBallSpeed", "3e7"}, {"EasyStartBallSpeed", "3e7"}}));
+    CGame& game = driver.Game();
     EXPECT_EQ(game.startBallSpeed, 3e7f);
     driver.Press(Sexy::KEYCODE_SPACE);  // held: every serve is launched
     ASSERT_TRUE(driver.StepUntil([&] { return game.GameMode == PLAY; }, 200));
@@ -281,14 +293,9 @@ TEST(GameFlowSettings, AServeSpeedBeyondThePanelsNumbersPlaysToTheEnd) {
 // A serve speed beyond the balls' own range is held within it, with a log
 // line: the first serve does not fly out of the field.
 TEST(GameFlowSettings, AServeSpeedBeyondTheBallsRangeIsHeldWithinIt) {
-    CopyGameData();
-    ASSERT_TRUE(WriteSetting("GAMEPLAY", "EasyStartBallSpeed", "3e7"));
     GameDriver driver;
-    ASSERT_TRUE(driver.Start());
+    ASSERT_NO_FATAL_FAILURE(StartFirstStageOnEasy(driver, {{"EasyStartBallSpeed", "3e7"}}));
     CGame& game = driver.Game();
-    ASSERT_TRUE(driver.ClickButton(MAIN_MENU_SCREEN, "btnClassic"));
-    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnEasy"));
-    ASSERT_TRUE(driver.ClickButton(MAP_SCREEN, "btnStage1"));
     EXPECT_FLOAT_EQ(game.startBallSpeed, game.MaxBallSpeed);
     EXPECT_NE(
         ReadTextFile("app.log").find("Setting [GAMEPLAY] EasyStartBallSpeed=30000000.000000 "
@@ -324,6 +331,8 @@ TEST(GameFlowLevels, ARobotWithMoreHitPointsThanItsSquaresShowPlays) {
         std::string::npos);
 }
 
+namespace {
+
 // A screen file cut short inside a name: the screen loads nothing, so it has
 // no button to leave it by.
 void DamageScreenFile(const char* name) {
@@ -331,6 +340,8 @@ void DamageScreenFile(const char* name) {
     WriteTextFile(std::string("Menu/English/") + name,
                   "<?xml version=\"1.0\"?>\n<Screen xc=\"0.5\"><Button \xC3");
 }
+
+}  // namespace
 
 // A click on a screen that did not load leads back out of it.
 TEST(GameFlowScreens, AMapThatDidNotLoadLeadsBackToTheMainMenu) {
