@@ -61,6 +61,22 @@ bool ReadPngSize(SDL_RWops* file, ImageSize& size) {
     return true;
 }
 
+// SDL_image's PNG reader does not see a read past the end of the file: the
+// decoder goes on with stale bytes, which can keep it inflating for minutes.
+// A PNG is decoded only when its chunks reach their end chunk inside the file.
+bool HasWholePngChunks(SDL_RWops* file) {
+    const Sint64 fileSize = SDL_RWsize(file);
+    Sint64 offset = 8;
+    uint8_t chunk[8];
+    while (fileSize > 0 && offset + 12 <= fileSize && ReadAt(file, offset, chunk, sizeof chunk)) {
+        const Sint64 next = offset + 12 + static_cast<Sint64>(BigEndian32(chunk));
+        if (next > fileSize) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
+        offset = next;
+    }
+    return false;
+}
+
 bool IsStartOfFrame(uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
@@ -206,6 +222,11 @@ SDL_Surface* Decode(SDL_RWops* file, const std::string& path) {
         return nullptr;
     }
     if (!HasLoadableSize(file, format, path)) return nullptr;
+    if (format == Format::kPng && !HasWholePngChunks(file)) {
+        RefuseImage(path, "has a chunk that runs past the end of the file");
+        return nullptr;
+    }
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return nullptr;
     return DecodeAs(format, file);
 }
 

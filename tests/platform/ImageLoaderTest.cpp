@@ -106,6 +106,26 @@ TEST(LoadImageFromFile, RefusesEverythingElse) {
     }
 }
 
+// A PNG whose chunks do not reach their end inside the file is refused
+// before it is decoded: the decoder would read stale bytes past its end.
+TEST(LoadImageFromFile, RefusesPngsWhoseChunksRunPastTheEnd) {
+    ASSERT_TRUE(test_images::WritePng("whole.png", 16, 16, 0xFF00FF00));
+    const std::string png = ReadTextFile("whole.png");
+    WriteTextFile("cut-in-a-chunk.png", png.substr(0, png.size() - 20));
+    WriteTextFile("no-end.png", png.substr(0, png.size() - 12));
+    Sexy::SetDiagnosticSink(Capture);
+    for (const char* name : {"cut-in-a-chunk.png", "no-end.png"}) {
+        reported.clear();
+        EXPECT_EQ(Load(name), nullptr) << name;
+        EXPECT_NE(reported.find(std::string("Image refused: '") + name +
+                                "' has a chunk that runs past the end of the file"),
+                  std::string::npos)
+            << reported;
+    }
+    Sexy::SetDiagnosticSink(nullptr);
+    EXPECT_NE(Load("whole.png"), nullptr);
+}
+
 TEST(LoadImageFromFile, TheFormatDecidesNotTheName) {
     ASSERT_TRUE(test_images::WritePng("named.jpg", 2, 2, 0xFF00FF00));
     EXPECT_NE(Load("named.jpg"), nullptr);
